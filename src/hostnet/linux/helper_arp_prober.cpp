@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hostnet/linux/helper_arp_prober.h"
 
 #include <QCoreApplication>
