@@ -671,5 +671,33 @@ Préparation de la configuration réseau d’après les paramètres réseau de c
         <source>the camera came back with IPsec still on.</source>
         <translation>la caméra est revenue avec IPsec toujours activé.</translation>
     </message>
+    <message id="tolvane-430">
+        <source>%1 cameras use the address %2.</source>
+        <translation>%1 caméras utilisent l’adresse %2.</translation>
+    </message>
+    <message id="tolvane-431">
+        <source>A camera uses %1, the address of this computer.</source>
+        <translation>Une caméra utilise %1, l’adresse de cet ordinateur.</translation>
+    </message>
+    <message id="tolvane-432">
+        <source>%1 cameras use %2, the address of this computer.</source>
+        <translation>%1 caméras utilisent %2, l’adresse de cet ordinateur.</translation>
+    </message>
+    <message id="tolvane-433">
+        <source>Further addresses in conflict: %1.</source>
+        <translation>Autres adresses en conflit&#xa0;: %1.</translation>
+    </message>
+    <message id="tolvane-434">
+        <source>Set each of these cameras up so that it gets an address of its own.</source>
+        <translation>Configurez chacune de ces caméras pour qu’elle reçoive sa propre adresse.</translation>
+    </message>
+    <message id="tolvane-435">
+        <source>Another camera in the list uses this address.</source>
+        <translation>Une autre caméra de la liste utilise cette adresse.</translation>
+    </message>
+    <message id="tolvane-436">
+        <source>This computer uses this address.</source>
+        <translation>Cet ordinateur utilise cette adresse.</translation>
+    </message>
 </context>
 </TS>

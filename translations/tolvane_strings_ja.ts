@@ -671,5 +671,33 @@ Preparing network configuration based on this computer&apos;s network settings.<
         <source>the camera came back with IPsec still on.</source>
         <translation>カメラは IPsec が有効のまま復帰しました。</translation>
     </message>
+    <message id="tolvane-430">
+        <source>%1 cameras use the address %2.</source>
+        <translation>%1 台のカメラがアドレス %2 を使用しています。</translation>
+    </message>
+    <message id="tolvane-431">
+        <source>A camera uses %1, the address of this computer.</source>
+        <translation>1 台のカメラがこのコンピューターのアドレス %1 を使用しています。</translation>
+    </message>
+    <message id="tolvane-432">
+        <source>%1 cameras use %2, the address of this computer.</source>
+        <translation>%1 台のカメラがこのコンピューターのアドレス %2 を使用しています。</translation>
+    </message>
+    <message id="tolvane-433">
+        <source>Further addresses in conflict: %1.</source>
+        <translation>ほかに重複しているアドレス：%1 個。</translation>
+    </message>
+    <message id="tolvane-434">
+        <source>Set each of these cameras up so that it gets an address of its own.</source>
+        <translation>これらのカメラを設定し、それぞれに別のアドレスを割り当ててください。</translation>
+    </message>
+    <message id="tolvane-435">
+        <source>Another camera in the list uses this address.</source>
+        <translation>一覧のほかのカメラもこのアドレスを使用しています。</translation>
+    </message>
+    <message id="tolvane-436">
+        <source>This computer uses this address.</source>
+        <translation>このコンピューターもこのアドレスを使用しています。</translation>
+    </message>
 </context>
 </TS>

@@ -671,5 +671,33 @@ Preparing network configuration based on this computer&apos;s network settings.<
         <source>the camera came back with IPsec still on.</source>
         <translation>摄像机恢复后 IPsec 仍处于开启状态。</translation>
     </message>
+    <message id="tolvane-430">
+        <source>%1 cameras use the address %2.</source>
+        <translation>%1 台摄像机使用地址 %2。</translation>
+    </message>
+    <message id="tolvane-431">
+        <source>A camera uses %1, the address of this computer.</source>
+        <translation>一台摄像机使用本计算机的地址 %1。</translation>
+    </message>
+    <message id="tolvane-432">
+        <source>%1 cameras use %2, the address of this computer.</source>
+        <translation>%1 台摄像机使用本计算机的地址 %2。</translation>
+    </message>
+    <message id="tolvane-433">
+        <source>Further addresses in conflict: %1.</source>
+        <translation>其他冲突的地址：%1 个。</translation>
+    </message>
+    <message id="tolvane-434">
+        <source>Set each of these cameras up so that it gets an address of its own.</source>
+        <translation>请设置这些摄像机，使每台摄像机都有自己的地址。</translation>
+    </message>
+    <message id="tolvane-435">
+        <source>Another camera in the list uses this address.</source>
+        <translation>列表中的另一台摄像机也使用此地址。</translation>
+    </message>
+    <message id="tolvane-436">
+        <source>This computer uses this address.</source>
+        <translation>本计算机也使用此地址。</translation>
+    </message>
 </context>
 </TS>

@@ -158,6 +158,14 @@ enum class StringId : int {
     CliResultSkipped = 354,
     CliSucceededCount = 355,
     CliIpsecStillOn = 356,
+    // Address conflicts among the listed cameras.
+    ConflictCamerasShareAddress = 430,
+    ConflictCameraUsesComputerAddress = 431,
+    ConflictCamerasUseComputerAddress = 432,
+    ConflictMoreAddresses = 433,
+    ConflictAdvice = 434,
+    ConflictTipAnotherCamera = 435,
+    ConflictTipThisComputer = 436,
 };
 
 }  // namespace tolvane

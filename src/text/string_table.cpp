@@ -344,6 +344,20 @@ constexpr StringEntry kStrings[] = {
     {StringId::CliSucceededCount, QT_TRID_NOOP("tolvane-355")},
     //% "the camera came back with IPsec still on."
     {StringId::CliIpsecStillOn, QT_TRID_NOOP("tolvane-356")},
+    //% "%1 cameras use the address %2."
+    {StringId::ConflictCamerasShareAddress, QT_TRID_NOOP("tolvane-430")},
+    //% "A camera uses %1, the address of this computer."
+    {StringId::ConflictCameraUsesComputerAddress, QT_TRID_NOOP("tolvane-431")},
+    //% "%1 cameras use %2, the address of this computer."
+    {StringId::ConflictCamerasUseComputerAddress, QT_TRID_NOOP("tolvane-432")},
+    //% "Further addresses in conflict: %1."
+    {StringId::ConflictMoreAddresses, QT_TRID_NOOP("tolvane-433")},
+    //% "Set each of these cameras up so that it gets an address of its own."
+    {StringId::ConflictAdvice, QT_TRID_NOOP("tolvane-434")},
+    //% "Another camera in the list uses this address."
+    {StringId::ConflictTipAnotherCamera, QT_TRID_NOOP("tolvane-435")},
+    //% "This computer uses this address."
+    {StringId::ConflictTipThisComputer, QT_TRID_NOOP("tolvane-436")},
 };
 // clang-format on
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qstring_printer.h"
+#include "rules/address_conflict_text.h"
 #include "rules/address_conflicts.h"
 
 namespace tolvane {
@@ -98,6 +100,52 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      {{kComputer, {0, 1}, false}},
                      {0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TextCase {
+    const char* name;
+    std::vector<AddressConflict> conflicts;
+    const char* text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AddressConflictLine : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(AddressConflictLine, NamesEachAddressWithItsCameras) {
+    AddressConflicts found;
+    found.conflicts = GetParam().conflicts;
+    EXPECT_EQ(addressConflictText(found), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddressConflictLine,
+    ::testing::Values(
+        TextCase{"None", {}, ""},
+        TextCase{"CamerasAtOneAddress",
+                 {{kFactoryDefault, {0, 1, 2}, false}},
+                 "3 cameras use the address 192.168.0.253. Set each of these cameras up so that "
+                 "it gets an address of its own."},
+        TextCase{"OneCameraAtTheComputersAddress",
+                 {{kComputer, {4}, true}},
+                 "A camera uses 10.77.0.10, the address of this computer. Set each of these "
+                 "cameras up so that it gets an address of its own."},
+        TextCase{"TwoCamerasAtTheComputersAddress",
+                 {{kComputer, {0, 4}, true}},
+                 "2 cameras use 10.77.0.10, the address of this computer. Set each of these "
+                 "cameras up so that it gets an address of its own."},
+        TextCase{"ThreeNamedAndACountOfTheOthers",
+                 {{kA, {0, 1}, false},
+                  {kB, {2, 3}, false},
+                  {kComputer, {4}, true},
+                  {kFactoryDefault, {5, 6}, false},
+                  {kSecondComputer, {7, 8}, false}},
+                 "2 cameras use the address 10.77.0.101. 2 cameras use the address 10.77.0.102. "
+                 "A camera uses 10.77.0.10, the address of this computer. Further addresses in "
+                 "conflict: 2. Set each of these cameras up so that it gets an address of its "
+                 "own."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
