@@ -63,7 +63,7 @@
     </message>
 </context>
 <context>
-    <name>tolvane::CameraList</name>
+    <name>tolvane::CameraListModel</name>
     <message>
         <source>Interface</source>
         <translation>Interface</translation>
@@ -155,6 +155,18 @@ Si l’adresse IP d’une caméra est en conflit avec celle d’un autre apparei
     <message>
         <source>Searching for cameras on: %1</source>
         <translation>Recherche des caméras sur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtrer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MAC address, IP address, port, status or interface</source>
+        <translation>Adresse MAC, adresse IP, port, état ou interface</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cameras shown</source>
+        <translation>%1 caméra(s) affichée(s) sur %2</translation>
     </message>
 </context>
 <context>

@@ -63,7 +63,7 @@
     </message>
 </context>
 <context>
-    <name>tolvane::CameraList</name>
+    <name>tolvane::CameraListModel</name>
     <message>
         <source>Interface</source>
         <translation>インターフェイス</translation>
@@ -155,6 +155,18 @@ IPアドレスが他の機器と重複したカメラは、電源を入れ直し
     <message>
         <source>Searching for cameras on: %1</source>
         <translation>カメラを検索しているインターフェイス: %1</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>絞り込み:</translation>
+    </message>
+    <message>
+        <source>MAC address, IP address, port, status or interface</source>
+        <translation>MACアドレス、IPアドレス、ポート、状態またはインターフェイス</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cameras shown</source>
+        <translation>%2 台中 %1 台を表示</translation>
     </message>
 </context>
 <context>

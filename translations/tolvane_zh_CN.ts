@@ -63,7 +63,7 @@
     </message>
 </context>
 <context>
-    <name>tolvane::CameraList</name>
+    <name>tolvane::CameraListModel</name>
     <message>
         <source>Interface</source>
         <translation>网络接口</translation>
@@ -155,6 +155,18 @@ If a camera&apos;s IP address overlaps another&apos;s, switch that camera off an
     <message>
         <source>Searching for cameras on: %1</source>
         <translation>正在以下网络接口上搜索摄像机：%1</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>筛选：</translation>
+    </message>
+    <message>
+        <source>MAC address, IP address, port, status or interface</source>
+        <translation>MAC 地址、IP 地址、端口、状态或网络接口</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cameras shown</source>
+        <translation>显示 %1 台，共 %2 台摄像机</translation>
     </message>
 </context>
 <context>

@@ -223,7 +223,7 @@ private:
             const int index = chosenCamera();
             if (index < 0 || cameras.cameraTable[index].statusCode == 0)
                 return;
-            if (choices_.pickInList && window_.cameraList()->topLevelItemCount() <= index)
+            if (choices_.pickInList && window_.cameraList()->rowCount() <= index)
                 return;
             const CameraRecord& camera = cameras.cameraTable[index];
             emitEvent(QStringLiteral("listed"),

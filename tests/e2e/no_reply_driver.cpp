@@ -86,7 +86,7 @@ int main(int argc, char* argv[]) {
             emitEvent(QStringLiteral("notice"),
                       {{QStringLiteral("shown"), shown}, {QStringLiteral("text"), text}});
         }
-        const int nowRows = window.cameraList()->topLevelItemCount();
+        const int nowRows = window.cameraList()->rowCount();
         if (nowRows != rows) {
             rows = nowRows;
             emitEvent(QStringLiteral("listed"), {{QStringLiteral("rows"), rows}});

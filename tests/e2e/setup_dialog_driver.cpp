@@ -84,13 +84,13 @@ public:
     // Execute on the first listed camera; true once its control dialog is open.
     bool openControlDialog() {
         CameraList* list = main_.cameraList();
-        if (!QTest::qWaitFor([&] { return list->topLevelItemCount() > 0; }, kListedWithinMs))
+        if (!QTest::qWaitFor([&] { return list->rowCount() > 0; }, kListedWithinMs))
             return note("no camera was listed");
         // The rebuild clears the status; the camera's answer to the same search sets it again.
         if (!QTest::qWaitFor([&] { return cameras_.cameraTable[0].statusCode != 0; },
                              kListedWithinMs))
             return note("the listed camera did not answer again");
-        const QRect row = list->visualItemRect(list->topLevelItem(0));
+        const QRect row = list->rowRect(0);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
         click(main_.executeButton());
         controlDialogOpened_ =

@@ -88,7 +88,7 @@ TEST_F(InterfacesWindowTest, SeveralInterfacesAddTheColumnTheLineAndTheSelector)
     pollUntilRebuild(*main);
     EXPECT_EQ(takeSentDatagrams(), 2) << "one search per interface";
     ASSERT_EQ(main->cameraList()->columnCount(), 6);
-    EXPECT_EQ(main->cameraList()->headerItem()->text(5), "Interface");
+    EXPECT_EQ(main->cameraList()->headerText(5), "Interface");
     main->show();
     QApplication::processEvents();
     EXPECT_EQ(main->cameraList()->horizontalScrollBar()->maximum(), 0)

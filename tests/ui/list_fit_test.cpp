@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The camera list of the shown main window holds every status word of the language, each in a
 // row of its own, and every cell text and column title fits its column without a horizontal
-// scroll bar. Fonts follow fontconfig's language, read once per process: CTest runs each
-// language in its own process with FC_LANG set as the program sets it (CMakeLists.txt).
+// scroll bar, the address of a camera in an address conflict beside its warning icon. Fonts follow
+// fontconfig's language, read once per process: CTest runs each language in its own process with
+// FC_LANG set as the program sets it (CMakeLists.txt).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include "camera/camera_codes.h"
 #include "main_dialog_fixture.h"
@@ -54,6 +56,30 @@ constexpr StatusRecord kEveryStatusWord[] = {
     {0xFF00, kFactoryMode, 0},
 };
 
+// The room the list's delegate gives a cell's text, as it lays the cell out for drawing.
+class CellLayout : public QStyledItemDelegate {
+public:
+    explicit CellLayout(const QTreeView& view) : view_(view) {}
+
+    int textRoom(const QModelIndex& index) const {
+        QStyleOptionViewItem option;
+        option.initFrom(view_.viewport());
+        option.rect = view_.visualRect(index);
+        option.decorationSize = view_.iconSize();
+        option.font = view_.font();
+        option.fontMetrics = view_.fontMetrics();
+        initStyleOption(&option, index);
+        const QRect text =
+            view_.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &view_);
+        // The style draws the text inside this rectangle between margins of its own.
+        return text.width() -
+               2 * (view_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view_) + 1);
+    }
+
+private:
+    const QTreeView& view_;
+};
+
 class ListFit : public MainDialogFixture, public ::testing::WithParamInterface<UiLanguage> {
 protected:
     void SetUp() override {
@@ -73,12 +99,15 @@ TEST_P(ListFit, EveryStatusWordAndTitleFitsItsColumnWithoutAHorizontalScrollBar)
         record.networkMode = status.networkMode;
         record.setupFlags = status.setupFlags;
     }
+    // The widest address, twice: both rows carry the conflict icon.
+    cameras.cameraTable[0].ipAddress = 0xC0A8FFFFu;
+    cameras.cameraTable[1].ipAddress = 0xC0A8FFFFu;
     pollUntilRebuild(*main);
     main->show();
     QApplication::processEvents();
 
     CameraList& list = *main->cameraList();
-    ASSERT_EQ(list.topLevelItemCount(), static_cast<int>(std::size(kEveryStatusWord)));
+    ASSERT_EQ(list.rowCount(), static_cast<int>(std::size(kEveryStatusWord)));
     EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0)
         << "the columns are " << list.horizontalScrollBar()->maximum()
         << " px wider than the list's view";
@@ -90,12 +119,21 @@ TEST_P(ListFit, EveryStatusWordAndTitleFitsItsColumnWithoutAHorizontalScrollBar)
     for (int column = 0; column < kListColumnCount; ++column) {
         const int width = list.columnWidth(column);
         EXPECT_LE(list.header()->sectionSizeHint(column), width)
-            << "title of column " << column << ": "
-            << list.headerItem()->text(column).toStdString();
-        for (int row = 0; row < list.topLevelItemCount(); ++row) {
-            const QString text = list.topLevelItem(row)->text(column);
+            << "title of column " << column << ": " << list.headerText(column).toStdString();
+        for (int row = 0; row < list.rowCount(); ++row) {
+            const QString text = list.cellTexts(row)[static_cast<std::size_t>(column)];
             EXPECT_LE(metrics.horizontalAdvance(text) + textMargin, width)
                 << "row " << row << ", column " << column << ": " << text.toStdString();
+        }
+    }
+    ASSERT_FALSE(list.conflictTip(0).isEmpty());
+    const CellLayout layout(list);
+    for (int row = 0; row < list.shownRowCount(); ++row) {
+        for (int column = 0; column < kListColumnCount; ++column) {
+            const QModelIndex index = list.model()->index(row, column);
+            const QString text = index.data().toString();
+            EXPECT_LE(metrics.horizontalAdvance(text), layout.textRoom(index))
+                << "row " << row << ", column " << column << " as drawn: " << text.toStdString();
         }
     }
 }

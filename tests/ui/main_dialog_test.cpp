@@ -40,11 +40,11 @@ TEST_F(MainDialogStartup, WithAnAddressStartsPollingAndShowsTheStartupPanel) {
     EXPECT_FALSE(main->timerActive(TimerId::Wizard));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tolvane"));
 
-    QTreeWidgetItem* header = main->cameraList()->headerItem();
-    ASSERT_EQ(main->cameraList()->columnCount(), 5);
-    EXPECT_EQ(header->text(0), uiText(StringId::RowNumber));
-    EXPECT_EQ(header->text(2), uiText(StringId::Ipv4Address));
-    EXPECT_EQ(header->text(4), uiText(StringId::CameraStatus));
+    const CameraList& list = *main->cameraList();
+    ASSERT_EQ(list.columnCount(), 5);
+    EXPECT_EQ(list.headerText(0), uiText(StringId::RowNumber));
+    EXPECT_EQ(list.headerText(2), uiText(StringId::Ipv4Address));
+    EXPECT_EQ(list.headerText(4), uiText(StringId::CameraStatus));
     EXPECT_EQ(main->cameraList()->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(main->cameraList()->selectionBehavior(), QAbstractItemView::SelectRows);
 
@@ -125,7 +125,7 @@ TEST_F(MainDialogPoll, WithoutCamerasTheStartupPanelStays) {
     pollUntilRebuild(*main);
     EXPECT_TRUE(main->context().startupPanelShown);
     EXPECT_TRUE(main->startupPanel()->isVisibleTo(main.get()));
-    EXPECT_EQ(main->cameraList()->topLevelItemCount(), 0);
+    EXPECT_EQ(main->cameraList()->rowCount(), 0);
 }
 
 TEST_F(MainDialogPoll, FirstCameraHidesTheStartupPanelForGood) {
@@ -142,7 +142,7 @@ TEST_F(MainDialogPoll, FirstCameraHidesTheStartupPanelForGood) {
     EXPECT_FALSE(main->setupByMacButton()->isEnabled());
     EXPECT_EQ(main->context().macText, QStringLiteral("0200000010AB"));
 
-    ASSERT_EQ(main->cameraList()->topLevelItemCount(), 1);
+    ASSERT_EQ(main->cameraList()->rowCount(), 1);
     EXPECT_EQ(main->cameraList()->cellTexts(0),
               (RowTexts{" 1", "02-00-00-00-10-00", "192.168.  0.100", "   80",
                         "Local setup completed(c000)"}));
@@ -160,9 +160,9 @@ TEST_F(MainDialogPoll, RowsFollowTheTableOnlyAtTheRebuild) {
     addCamera();
     addCamera();
     main->onTimer(TimerId::Poll);
-    EXPECT_EQ(main->cameraList()->topLevelItemCount(), 1);
+    EXPECT_EQ(main->cameraList()->rowCount(), 1);
     pollUntilRebuild(*main);
-    EXPECT_EQ(main->cameraList()->topLevelItemCount(), 3);
+    EXPECT_EQ(main->cameraList()->rowCount(), 3);
     EXPECT_EQ(main->cameraList()->cellTexts(2)[0], QStringLiteral(" 3"));
 }
 
@@ -184,7 +184,7 @@ TEST_F(MainDialogPoll, CamerasBeyondTheFullListAreCountedUnderItAtTheRebuild) {
     EXPECT_EQ(main->droppedNotice()->text(),
               "More cameras answered than can be listed; not shown: 2. Set up the listed "
               "cameras, disconnect them, and start this program again to list the others.");
-    EXPECT_EQ(main->cameraList()->topLevelItemCount(), CameraTable::kCapacity);
+    EXPECT_EQ(main->cameraList()->rowCount(), CameraTable::kCapacity);
 }
 
 TEST_F(MainDialogPoll, TheIpv6ViewRebuildsColumnsNowAndRowsAtThePoll) {
@@ -192,7 +192,7 @@ TEST_F(MainDialogPoll, TheIpv6ViewRebuildsColumnsNowAndRowsAtThePoll) {
     addCamera();
     pollUntilRebuild(*main);
     main->viewSelector()->setCurrentIndex(1);
-    EXPECT_EQ(main->cameraList()->headerItem()->text(2), uiText(StringId::Ipv6Address));
+    EXPECT_EQ(main->cameraList()->headerText(2), uiText(StringId::Ipv6Address));
     EXPECT_EQ(main->cameraList()->header()->sectionSize(2), 220);
     EXPECT_EQ(main->cameraList()->cellTexts(0)[2], QStringLiteral("192.168.  0.100"));
     cameras.cameraTable[0].statusCode = kEasySetupPreparingStatus;
@@ -211,9 +211,9 @@ TEST_F(MainDialogSelection, FirstSelectedRowCountsAndEmptySelectionKeepsIt) {
     pollUntilRebuild(*main);
     CameraList& list = *main->cameraList();
 
-    list.topLevelItem(2)->setSelected(true);
+    list.selectRow(2);
     EXPECT_EQ(cameras.selectedCamera, 2);
-    list.topLevelItem(1)->setSelected(true);
+    list.selectRow(1);
     EXPECT_EQ(cameras.selectedCamera, 1);
     list.clearSelection();
     EXPECT_EQ(cameras.selectedCamera, 1);

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTimer>
 
@@ -79,6 +80,33 @@ void addCamera(CameraTable& cameras, std::uint8_t last, std::uint32_t address,
     record.webPort = 80;
     record.networkMode = networkMode;
     record.statusCode = statusCode;
+}
+
+// A site of forty cameras: new ones at the factory default address, two sharing the widest
+// address, one at this computer's; then narrowed by the filter and sorted by address.
+bool shootSite(Shooter& shooter, test::RecordingLauncher& launcher,
+               test::ScriptedPrompter& prompter, test::ScriptedCheckers& checkers,
+               test::FakeHostInfo& verdicts) {
+    CameraTable cameras;
+    MainDialog main(cameras, std::make_unique<test::FakeHostInfo>(), loopbackEndpoints(), launcher,
+                    prompter, checkers.factory(verdicts));
+    for (std::uint8_t i = 1; i <= 40; ++i) {
+        if (i <= 4)
+            addCamera(cameras, i, kFallbackAddress, kFactoryMode, 0xC100);
+        else
+            addCamera(cameras, i, 0xC0A80164u + i, 0x02, i % 3 == 0 ? 0x8D00 : 0x8200);
+    }
+    cameras.cameraTable[10].ipAddress = 0xC0A8FFFFu;
+    cameras.cameraTable[11].ipAddress = 0xC0A8FFFFu;
+    cameras.cameraTable[12].ipAddress = 0xC0A8010Au;  // the PC's
+    main.onTimer(TimerId::Poll);
+    main.onTimer(TimerId::Poll);
+    main.cameraList()->selectRow(10);
+    bool ok = shooter.save(main, QStringLiteral("main_site"));
+    main.cameraList()->sortByColumn(2, Qt::DescendingOrder);
+    main.filterField()->setText(QStringLiteral("192.168.1.1"));
+    ok &= shooter.save(main, QStringLiteral("main_site_filtered"));
+    return ok;
 }
 
 bool shootInProcess(Shooter& shooter) {
@@ -150,6 +178,7 @@ bool shootInProcess(Shooter& shooter) {
             ok &= shooter.save(about, QStringLiteral("about"));
         }
     }
+    ok &= shootSite(shooter, launcher, prompter, checkers, verdicts);
     return ok;
 }
 

@@ -6,52 +6,72 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-#include "text/string_table.h"
+#include "ui/main/camera_list_model.h"
+#include "ui/main/camera_list_proxy.h"
 
 namespace tolvane {
 
 namespace {
 
-constexpr int kInterfaceColumn = kListColumnCount;
 constexpr int kInterfaceColumnWidth = 90;
+constexpr int kAddressColumn = 2;
 
 }  // namespace
 
-CameraList::CameraList(QWidget* parent) : QTreeWidget(parent) {
+CameraList::CameraList(QWidget* parent)
+    : QTreeView(parent),
+      model_(new CameraListModel(style()->standardIcon(QStyle::SP_MessageBoxWarning), this)),
+      proxy_(new CameraListProxy(*model_, this)) {
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setAllColumnsShowFocus(true);
-    setColumnCount(0);
+    // The conflict icon at the style's small size, which the address column makes room for.
+    const int iconSide = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    setIconSize(QSize(iconSide, iconSide));
+    setModel(proxy_);
     // Room the window has beyond the columns goes to the status column.
     header()->setStretchLastSection(true);
     header()->setSectionsMovable(false);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Sorted by number, the order of discovery, until a click on a header sorts by another.
+    header()->setSortIndicator(0, Qt::AscendingOrder);
+    setSortingEnabled(true);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CameraList::rowSelectionChanged);
 }
 
+CameraList::~CameraList() = default;
+
 void CameraList::setupColumns(UiLanguage language) {
-    view_ = ListView::IPv4;
-    setColumnCount(kListColumnCount);
+    language_ = language;
+    model_->setView(ListView::IPv4, language);
     for (int column = 0; column < kListColumnCount; ++column) {
-        setColumn(column, language);
+        setColumn(column);
     }
 }
 
 void CameraList::switchView(ListView view, UiLanguage language) {
-    view_ = view;
+    language_ = language;
+    model_->setView(view, language);
     for (int column = 2; column < kListColumnCount; ++column) {
-        setColumn(column, language);
+        setColumn(column);
     }
 }
 
-void CameraList::setColumn(int column, UiLanguage language) {
-    const ListColumn layout = listColumn(column, view_, language);
-    headerItem()->setText(column, uiText(layout.titleStringId));
-    // The header keeps a section at least as wide as its font needs: the Japanese font makes
-    // that wider than the Japanese number column's 30 px.
-    const int width = std::max(layout.width, header()->minimumSectionSize());
+// A column is as wide as the table of widths says, and never narrower than its title with the
+// sort arrow beside it (the header keeps a section at least as wide as its font needs, too: the
+// Japanese font makes that wider than the Japanese number column's 30 px). The address column
+// of the IPv4 view has room for the conflict icon before the address.
+void CameraList::setColumn(int column) {
+    const ListColumn layout = listColumn(column, model_->view(), language_);
+    int width =
+        std::max({layout.width, header()->minimumSectionSize(), header()->sectionSizeHint(column)});
+    if (column == kAddressColumn && model_->view() == ListView::IPv4) {
+        width += iconSize().width() + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    }
     columnWidths_.at(static_cast<std::size_t>(column)) = width;
     setColumnWidth(column, width);
 }
@@ -67,66 +87,94 @@ int CameraList::fittingWidth() const {
     return width;
 }
 
-void CameraList::refreshRow(CameraTable& cameras, int index) {
-    const RowTexts texts = refreshRowTexts(cameras, index, view_);
-    auto* item = new QTreeWidgetItem;
-    for (int column = 0; column < kListColumnCount; ++column) {
-        item->setText(column, texts[static_cast<std::size_t>(column)]);
-    }
-    if (interfaceColumnShown()) {
-        item->setText(
-            kInterfaceColumn,
-            QString::fromStdString(
-                cameras.cameraTable.at(static_cast<std::size_t>(index)).networkInterface.name));
-    }
-    insertTopLevelItem(index, item);
+void CameraList::refresh(const CameraTable& cameras, const AddressConflicts& conflicts) {
+    model_->refresh(cameras, conflicts);
 }
 
 void CameraList::showInterfaceColumn(bool shown) {
-    if (shown == interfaceColumnShown() || columnCount() < kListColumnCount) {
+    if (shown == interfaceColumnShown() || !model_->hasColumns()) {
         return;
     }
-    if (!shown) {
-        setColumnCount(kListColumnCount);
-        return;
+    model_->setInterfaceColumnShown(shown);
+    if (shown) {
+        setColumnWidth(CameraListModel::kInterfaceColumn, kInterfaceColumnWidth);
     }
-    setColumnCount(kListColumnCount + 1);
-    headerItem()->setText(kInterfaceColumn, tr("Interface"));
-    setColumnWidth(kInterfaceColumn, kInterfaceColumnWidth);
 }
 
-QString CameraList::interfaceText(int index) const {
-    const QTreeWidgetItem* item = topLevelItem(index);
-    return item != nullptr && interfaceColumnShown() ? item->text(kInterfaceColumn) : QString();
+bool CameraList::interfaceColumnShown() const {
+    return model_->interfaceColumnShown();
+}
+
+ListView CameraList::view() const {
+    return model_->view();
+}
+
+int CameraList::rowCount() const {
+    return model_->rowCount();
+}
+
+int CameraList::shownRowCount() const {
+    return proxy_->rowCount();
+}
+
+int CameraList::columnCount() const {
+    return model_->columnCount();
+}
+
+QString CameraList::headerText(int column) const {
+    return model_->title(column);
+}
+
+void CameraList::setFilterText(const QString& text) {
+    proxy_->setFilterText(text);
+}
+
+QModelIndex CameraList::shownIndex(int index, int column) const {
+    return proxy_->mapFromSource(model_->index(index, column));
 }
 
 int CameraList::firstSelectedRow() const {
-    for (int row = 0; row < topLevelItemCount(); ++row) {
-        if (topLevelItem(row)->isSelected()) {
-            return row;
+    int first = -1;
+    for (const QModelIndex& selected : selectionModel()->selectedRows()) {
+        if (first < 0 || selected.row() < first) {
+            first = selected.row();
         }
     }
-    return -1;
+    return first < 0 ? -1 : proxy_->mapToSource(proxy_->index(first, 0)).row();
 }
 
 void CameraList::selectRow(int index) {
-    if (QTreeWidgetItem* item = topLevelItem(index)) {
-        item->setSelected(true);
+    const QModelIndex shown = shownIndex(index);
+    if (shown.isValid()) {
+        selectionModel()->select(shown, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
+}
+
+void CameraList::scrollToRow(int index) {
+    const QModelIndex shown = shownIndex(index);
+    if (shown.isValid()) {
+        scrollTo(shown);
+    }
+}
+
+QRect CameraList::rowRect(int index) const {
+    return visualRect(shownIndex(index));
 }
 
 RowTexts CameraList::cellTexts(int index) const {
-    RowTexts texts;
-    if (const QTreeWidgetItem* item = topLevelItem(index)) {
-        for (int column = 0; column < kListColumnCount; ++column) {
-            texts[static_cast<std::size_t>(column)] = item->text(column);
-        }
-    }
-    return texts;
+    return model_->cellTexts(index);
+}
+
+QString CameraList::interfaceText(int index) const {
+    return model_->interfaceText(index);
+}
+
+QString CameraList::conflictTip(int index) const {
+    return model_->data(model_->index(index, kAddressColumn), Qt::ToolTipRole).toString();
 }
 
 void CameraList::mouseDoubleClickEvent(QMouseEvent* event) {
-    QTreeWidget::mouseDoubleClickEvent(event);
+    QTreeView::mouseDoubleClickEvent(event);
     emit listDoubleClicked();
 }
 

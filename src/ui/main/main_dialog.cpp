@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -24,6 +26,7 @@
 #include "flow/flow_cancel.h"
 #include "flow/setup_flow.h"
 #include "flow/wizard.h"
+#include "rules/address_conflict_text.h"
 #include "rules/dialog_opener.h"
 #include "rules/no_reply_text.h"
 #include "rules/open_camera_rule.h"
@@ -160,6 +163,43 @@ void MainDialog::buildControls() {
     viewportLayout->setContentsMargins(0, 0, 0, 0);
     viewportLayout->addWidget(startupOverlay_);
 
+    filterRow_ = new QWidget(contents_);
+    auto* filterLabel = new QLabel(tr("Filter:"), filterRow_);
+    filterField_ = new QLineEdit(filterRow_);
+    filterField_->setPlaceholderText(tr("MAC address, IP address, port, status or interface"));
+    filterField_->setClearButtonEnabled(true);
+    filterLabel->setBuddy(filterField_);
+    shownCount_ = new QLabel(filterRow_);
+    auto* filterLayout = new QHBoxLayout(filterRow_);
+    filterLayout->setContentsMargins(0, 0, 0, 0);
+    filterLayout->addWidget(filterLabel);
+    filterLayout->addWidget(filterField_, 1);
+    filterLayout->addWidget(shownCount_);
+    // Until the first camera is listed the start-up panel covers the list: nothing to find.
+    filterRow_->hide();
+    auto* findShortcut = new QShortcut(QKeySequence::Find, this);
+    connect(findShortcut, &QShortcut::activated, this, [this] {
+        if (filterRow_->isVisible()) {
+            filterField_->setFocus(Qt::ShortcutFocusReason);
+            filterField_->selectAll();
+        }
+    });
+
+    conflictLine_ = new QWidget(contents_);
+    auto* conflictIcon = new QLabel(conflictLine_);
+    const int iconSide = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    conflictIcon->setPixmap(
+        style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSide, iconSide));
+    conflictIcon->setAlignment(Qt::AlignTop);
+    conflictNotice_ = new QLabel(conflictLine_);
+    conflictNotice_->setWordWrap(true);
+    conflictNotice_->setTextFormat(Qt::PlainText);
+    auto* conflictLayout = new QHBoxLayout(conflictLine_);
+    conflictLayout->setContentsMargins(0, 0, 0, 0);
+    conflictLayout->addWidget(conflictIcon);
+    conflictLayout->addWidget(conflictNotice_, 1);
+    conflictLine_->hide();
+
     droppedNotice_ = new QLabel(contents_);
     droppedNotice_->setWordWrap(true);
     droppedNotice_->setTextFormat(Qt::PlainText);
@@ -210,7 +250,9 @@ void MainDialog::buildControls() {
     lower->addLayout(buttons);
     auto* layout = new QVBoxLayout(contents_);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(filterRow_);
     layout->addWidget(cameraList_, 1);
+    layout->addWidget(conflictLine_);
     layout->addWidget(noReplyNotice_);
     layout->addWidget(droppedNotice_);
     layout->addWidget(searchedInterfacesLine_);
@@ -218,8 +260,9 @@ void MainDialog::buildControls() {
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(contents_);
 
-    connect(cameraList_, &QTreeWidget::itemSelectionChanged, this,
+    connect(cameraList_, &CameraList::rowSelectionChanged, this,
             &MainDialog::onListSelectionChanged);
+    connect(filterField_, &QLineEdit::textChanged, this, &MainDialog::onFilterChanged);
     connect(cameraList_, &CameraList::listDoubleClicked, this, &MainDialog::onListDoubleClicked);
     connect(executeButton_, &QPushButton::clicked, this, &MainDialog::onExecuteClicked);
     connect(closeButton_, &QPushButton::clicked, this, &MainDialog::reject);
@@ -315,18 +358,21 @@ void MainDialog::poll() {
             cameraSocket_->sendSearch();
         }
         showSearchedInterfaces();
-        if (cameras_.cameraCount > 0) {
-            if (context_.startupPanelShown == 1) {
-                hideStartupPanel();
-            }
-            cameraList_->clear();
+        if (cameras_.cameraCount > 0 && context_.startupPanelShown == 1) {
+            hideStartupPanel();
         }
+        const AddressConflicts conflicts = findAddressConflicts(cameras_, computerAddresses());
+        cameraList_->refresh(cameras_, conflicts);
+        // The rows show what answered since the last search; what answers from now on shows
+        // at the next.
         for (int index = 0; index < cameras_.cameraCount; ++index) {
-            cameraList_->refreshRow(cameras_, index);
+            cameras_.cameraTable[static_cast<std::size_t>(index)].statusCode = 0;
         }
         if (cameras_.selectedCamera != -1) {
             cameraList_->selectRow(cameras_.selectedCamera);
         }
+        showShownCount();
+        showConflicts(conflicts);
         showDroppedCount();
         context_.macText = macField_->text();
         useFlowInterface();
@@ -428,6 +474,37 @@ void MainDialog::showNoReplyDiagnosis(bool searched) {
     noReplyNotice_->setVisible(due);
 }
 
+std::vector<std::uint32_t> MainDialog::computerAddresses() const {
+    std::vector<std::uint32_t> addresses{hostOrder(ownHostIp_)};
+    for (const PcInterface& interface : searched_) {
+        addresses.push_back(interface.address);
+    }
+    return addresses;
+}
+
+void MainDialog::showConflicts(const AddressConflicts& conflicts) {
+    conflictNotice_->setText(addressConflictText(conflicts));
+    conflictLine_->setVisible(!conflicts.conflicts.empty());
+}
+
+// "12 of 300 cameras shown" while the filter hides some.
+void MainDialog::showShownCount() {
+    const int shown = cameraList_->shownRowCount();
+    const int listed = cameraList_->rowCount();
+    shownCount_->setText(shown < listed ? tr("%1 of %2 cameras shown").arg(shown).arg(listed)
+                                        : QString());
+}
+
+// The selected camera comes back into view when the filter shows it again.
+void MainDialog::onFilterChanged(const QString& text) {
+    cameraList_->setFilterText(text);
+    if (cameras_.selectedCamera != -1) {
+        cameraList_->selectRow(cameras_.selectedCamera);
+        cameraList_->scrollToRow(cameras_.selectedCamera);
+    }
+    showShownCount();
+}
+
 void MainDialog::showDroppedCount() {
     const int dropped = cameras_.droppedCount();
     if (dropped > 0) {
@@ -445,6 +522,7 @@ void MainDialog::hideStartupPanel() {
     setupByMacButton_->hide();
     setupByMacButton_->setEnabled(false);
     startupOverlay_->hide();
+    filterRow_->show();
     context_.startupPanelShown = 0;
 }
 
@@ -528,6 +606,12 @@ void MainDialog::contextMenuEvent(QContextMenuEvent* event) {
 void MainDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         showAboutBox();
+        return;
+    }
+    // Esc first empties the filter; with nothing to clear it closes the window as before.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        !filterField_->text().isEmpty() && inputEnabled()) {
+        filterField_->clear();
         return;
     }
     QDialog::keyPressEvent(event);

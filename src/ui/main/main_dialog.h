@@ -19,6 +19,7 @@
 #include "hostnet/host_info.h"
 #include "hostnet/search_interfaces.h"
 #include "protocol/camera_socket.h"
+#include "rules/address_conflicts.h"
 #include "rules/no_reply_watch.h"
 #include "ui/main/dialog_host.h"
 #include "ui/main/prompter.h"
@@ -118,6 +119,12 @@ public:
     QLabel* macLabel() const { return macLabel_; }
     QLabel* listAdvice() const { return listAdvice_; }
     QLabel* droppedNotice() const { return droppedNotice_; }
+    QLineEdit* filterField() const { return filterField_; }
+    QLabel* shownCount() const { return shownCount_; }
+    QLabel* conflictNotice() const { return conflictNotice_; }
+    // The filter row, and the conflict line with its icon.
+    QWidget* filterRow() const { return filterRow_; }
+    QWidget* conflictLine() const { return conflictLine_; }
     QLabel* searchedInterfacesLine() const { return searchedInterfacesLine_; }
     QComboBox* macInterfaceSelector() const { return macInterfaceSelector_; }
     QLabel* noReplyNotice() const { return noReplyNotice_; }
@@ -172,6 +179,12 @@ private:
     void poll();
     void hideStartupPanel();
     void showDroppedCount();
+    void showShownCount();
+    void showConflicts(const AddressConflicts& conflicts);
+    void onFilterChanged(const QString& text);
+    // This computer's own addresses, host order: the one found at start-up and those of the
+    // interfaces searched each by its own socket.
+    std::vector<std::uint32_t> computerAddresses() const;
     void showSearchedInterfaces();
     // The interface of the flow's camera (the by-MAC selector's for a set-up by MAC address)
     // while several are searched; null otherwise.
@@ -225,6 +238,14 @@ private:
     QLineEdit* macField_ = nullptr;
     QPushButton* setupByMacButton_ = nullptr;
     QLabel* listAdvice_ = nullptr;
+    // The filter field above the list, with how many rows it leaves; shown with the list.
+    QWidget* filterRow_ = nullptr;
+    QLineEdit* filterField_ = nullptr;
+    QLabel* shownCount_ = nullptr;
+    // Says which addresses listed cameras share with each other or with this computer; hidden
+    // while none do.
+    QWidget* conflictLine_ = nullptr;
+    QLabel* conflictNotice_ = nullptr;
     // Says that cameras answered beyond the list's capacity; hidden while none did.
     QLabel* droppedNotice_ = nullptr;
     // Names the interfaces searched; hidden while one socket serves.
