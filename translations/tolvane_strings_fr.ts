@@ -698,6 +698,7 @@ Préparation de la configuration réseau d’après les paramètres réseau de c
     <message id="tolvane-436">
         <source>This computer uses this address.</source>
         <translation>Cet ordinateur utilise cette adresse.</translation>
+    </message>
     <message id="tolvane-520">
         <source>cannot create the single-instance lock %1.</source>
         <translation>impossible de créer le verrou d’instance unique %1.</translation>
