@@ -7,7 +7,10 @@
 #      the time from the search to the last camera in the table, whether all N are in it, and
 #      when the emulator sent its last reply (the emulator sends and logs one reply after the
 #      other, so for large N it sets the pace).
-#   2. 250 cameras that each ignore 5 % of the searches at random (--drop-share 0.05, another
+#   2. The same sites in the window (site_window_driver: the real main window, offscreen): the
+#      time from the first search to all N rows in the list (the list shows what answered a
+#      search at the next one, 5 s later) and the worst stall of the window's event loop.
+#   3. 250 cameras that each ignore 5 % of the searches at random (--drop-share 0.05, another
 #      seed per run), RUNS runs of three search periods each: the cameras in the table after
 #      the first, the second and the third search, and whether all 250 are in it by the third.
 #
@@ -26,6 +29,8 @@ readonly DROP_SHARE=0.05
 readonly ONE_SEARCH_SECONDS=5
 # Searches at 0.5 s, 5.5 s and 10.5 s and time for the last one's replies.
 readonly THREE_SEARCHES_SECONDS=12
+# The first search's replies are listed at the second search, 5 s later.
+readonly WINDOW_SECONDS=8
 
 # Starts the emulator in cam1 with the given options and waits until it listens; prints its pid.
 start_emulator() {
@@ -72,6 +77,21 @@ print(f"  N={n:4d} run {run}: {found}/{n} in the table, all {n} at {when} after 
 ' "$@"
 }
 
+# One line: the time from the first search (its arrival at the emulator) to all N in the window's
+# list, and the window's worst stall.
+report_window() {
+    python3 -c '
+import json, sys
+n, run, log = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+result = json.loads(sys.stdin.read())
+searches = [e["monotonicMs"] for e in map(json.loads, open(log)) if e.get("event") == "datagram"]
+listed, rows, stall = result["listedMs"], result["rows"], result["worstStallMs"]
+when = f"{listed - searches[0]} ms" if listed is not None and searches else "never"
+print(f"  N={n:4d} run {run}: {rows}/{n} rows, all {n} listed at {when} after the first search, "
+      f"worst stall {stall} ms")
+' "$@"
+}
+
 # One line: the count after each of the three searches.
 report_drops() {
     python3 -c '
@@ -88,6 +108,7 @@ measure_in_bed() {
     local runs=$1 build=$2 n run log pid
     EMULATOR=${EMULATOR:-$build/tools/camera-emulator/tolvane-camera-emulator}
     DRIVER=$build/tests/e2e/discovery_driver
+    WINDOW_DRIVER=$build/tests/e2e/site_window_driver
     log=$(mktemp)
     echo "cameras answering every search, one search per run:"
     for n in "${SITES[@]}"; do
@@ -97,6 +118,17 @@ measure_in_bed() {
             discover "$ONE_SEARCH_SECONDS" | report_fill "$n" "$run" "$log"
         done
         stop_emulator "$pid"
+    done
+    echo "the same in the window:"
+    for n in "${SITES[@]}"; do
+        for ((run = 1; run <= runs; run++)); do
+            : >"$log"
+            pid=$(start_emulator "$log" --count "$n" --run-seconds $((WINDOW_SECONDS + 30)))
+            ip netns exec "$TESTBED_PC" env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \
+                XDG_RUNTIME_DIR="$(mktemp -d)" "$WINDOW_DRIVER" --seconds "$WINDOW_SECONDS" \
+                --expect "$n" 2>/dev/null | report_window "$n" "$run" "$log"
+            stop_emulator "$pid"
+        done
     done
     echo "$DROP_CAMERAS cameras each ignoring $DROP_SHARE of the searches, three searches per run:"
     for ((run = 1; run <= runs; run++)); do

@@ -32,7 +32,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,6 +49,8 @@
 #include "ui/main/main_dialog.h"
 #include "ui/main/prompter.h"
 #include "ui/prompts/progress_dialog.h"
+
+#include "stall_probe.h"
 
 namespace {
 
@@ -126,33 +127,6 @@ const char* checkStateName(AddressCheckState state) {
     return "?";
 }
 
-// How long the event loop kept a 10 ms timer waiting beyond its period, worst case.
-class StallProbe {
-public:
-    StallProbe() {
-        timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { sample(); });
-        clock_.start();
-        timer_.start(kPeriodMs);
-    }
-
-    void addTo(QJsonObject& fields) const { fields.insert(QStringLiteral("worstStallMs"), worst_); }
-
-private:
-    static constexpr qint64 kPeriodMs = 10;
-
-    void sample() {
-        const qint64 now = clock_.elapsed();
-        worst_ = std::max(worst_, now - last_ - kPeriodMs);
-        last_ = now;
-    }
-
-    QTimer timer_;
-    QElapsedTimer clock_;
-    qint64 last_ = 0;
-    qint64 worst_ = 0;
-};
-
 // Watches the window between its own timer ticks: reports state changes, starts the flow once
 // its precondition holds and ends the run when the flow is idle again.
 class Scenario {
@@ -164,7 +138,7 @@ public:
     };
 
     Scenario(MainDialog& window, QString name, QString mac, bool waitForGo, Choices choices,
-             bool cancelDuringCheck, const StallProbe& probe)
+             bool cancelDuringCheck, const test::StallProbe& probe)
         : window_(window),
           name_(std::move(name)),
           mac_(std::move(mac)),
@@ -266,7 +240,7 @@ private:
     bool waitForGo_;
     Choices choices_;
     bool cancelDuringCheck_;
-    const StallProbe& probe_;
+    const test::StallProbe& probe_;
     bool started_ = false;
     bool cancelled_ = false;
     FlowState lastState_;
@@ -321,7 +295,7 @@ int main(int argc, char* argv[]) {
                       });
     window.show();
 
-    const StallProbe probe;
+    const test::StallProbe probe;
     Scenario run(window, name, parser.value(mac), parser.isSet(waitForGo),
                  {parser.isSet(allInterfaces), parser.value(cameraMac), parser.value(macInterface)},
                  parser.isSet(cancelDuringCheck), probe);
