@@ -162,7 +162,7 @@ IPアドレスが他の機器と重複したカメラは、電源を入れ直し
     </message>
     <message>
         <source>Filter:</source>
-        <translation>絞り込み:</translation>
+        <translation>絞り込み：</translation>
     </message>
     <message>
         <source>MAC address, IP address, port, status or interface</source>
