@@ -8,8 +8,10 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include "app/cli/csv_cell.h"
 #include "app/cli/setup_values.h"
 #include "app/cli/site_file.h"
+#include "app/terminal_text.h"
 #include "camera/camera_codes.h"
 #include "protocol/camera_socket.h"
 #include "rules/list_rows.h"
@@ -73,16 +75,6 @@ QJsonObject rawFieldsOf(const CameraRecord& r) {
 
 const QStringList kRowColumns{QStringLiteral("number"), QStringLiteral("status"),
                               QStringLiteral("interface")};
-
-// A CSV cell, quoted when it holds a separator, a quote, a line break or outer blanks.
-QString csvCell(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) &&
-        text.trimmed() == text)
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) +
-           QLatin1Char('"');
-}
 
 QString addressOrBlank(std::uint32_t address) {
     return address == 0 ? QString() : ipv4Text(address);
@@ -189,7 +181,7 @@ QByteArray CameraListing::jsonOutput(const QString& diagnosis) const {
     return QJsonDocument(listing).toJson(QJsonDocument::Indented);
 }
 
-QString CameraListing::csvOutput() const {
+QString CameraListing::csvOutput(Destination destination) const {
     const QStringList keys = rawFieldsOf(CameraRecord{}).keys();
     QStringList header = siteFileColumns();
     header << listingOnlyColumns();
@@ -203,7 +195,7 @@ QString CameraListing::csvOutput() const {
         for (const QString& key : keys)
             cells << raw.value(key).toVariant().toString();
         for (QString& cell : cells)
-            cell = csvCell(cell);
+            cell = csvCell(destination == Destination::Terminal ? escapeControls(cell) : cell);
         output += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return output;

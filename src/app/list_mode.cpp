@@ -8,6 +8,7 @@
 
 #include "app/camera_listing.h"
 #include "app/instance_guard.h"
+#include "app/terminal_text.h"
 #include "camera/camera_codes.h"
 #include "camera/camera_table.h"
 #include "hostnet/linux/linux_host_info.h"
@@ -90,10 +91,13 @@ int runListMode(const CommandLineOptions& options, QTextStream& out, QTextStream
         err << "tolvane: " << diagnosis << '\n';
         err.flush();
     }
+    const bool terminal = standardOutputIsTerminal();
     if (options.json) {
-        out << QString::fromUtf8(listing.jsonOutput(diagnosis));
+        const QByteArray json = listing.jsonOutput(diagnosis);
+        out << QString::fromUtf8(terminal ? escapeJsonControls(json) : json);
     } else if (options.setup.csv) {
-        out << listing.csvOutput();
+        out << listing.csvOutput(terminal ? CameraListing::Destination::Terminal
+                                          : CameraListing::Destination::File);
     } else {
         out << listing.textOutput();
     }

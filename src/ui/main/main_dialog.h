@@ -17,6 +17,7 @@
 #include "flow/flow_host.h"
 #include "hostnet/address_checker.h"
 #include "hostnet/host_info.h"
+#include "hostnet/no_reply_diagnosis_runner.h"
 #include "hostnet/search_interfaces.h"
 #include "protocol/camera_socket.h"
 #include "rules/no_reply_watch.h"
@@ -63,6 +64,10 @@ public:
                SearchInterfaces* interfaces, BrowserLauncher& launcher, Prompter& prompter,
                AddressCheckerFactory makeChecker, QWidget* parent = nullptr);
     ~MainDialog() override;
+
+    // Gathers the no-reply line's facts off the window's thread from now on; without it they are
+    // read on the spot, as tests script them.
+    void diagnoseInBackground(NoReplyDiagnosisRunner::Diagnose diagnose);
 
     // DialogHost
     QWidget* dialogParent() override { return this; }
@@ -180,6 +185,7 @@ private:
     void useFlowInterface();
     void onSetupByMacClicked();
     void onMacInterfaceChosen(int index);
+    bool noReplyLineDue() const;
     void showNoReplyDiagnosis(bool searched);
     void onListSelectionChanged();
     void onListDoubleClicked();
@@ -211,6 +217,7 @@ private:
     std::unique_ptr<Wizard> wizard_;
     std::array<QTimer*, std::size(kAllTimers)> timers_{};
     NoReplyWatch noReplyWatch_;
+    std::unique_ptr<NoReplyDiagnosisRunner> diagnosisRunner_;
 
     ControlDialog* controlDialog_ = nullptr;
     ProgressDialog* progressDialog_ = nullptr;
