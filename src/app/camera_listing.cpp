@@ -8,10 +8,10 @@
 #include <QJsonObject>
 #include <QStringList>
 
-#include "app/cli/csv_cell.h"
-#include "app/cli/setup_values.h"
-#include "app/cli/site_file.h"
 #include "app/terminal_text.h"
+#include "batch/csv_cell.h"
+#include "batch/setup_values.h"
+#include "batch/site_cells.h"
 #include "camera/camera_codes.h"
 #include "protocol/camera_socket.h"
 #include "rules/list_rows.h"
@@ -75,29 +75,6 @@ QJsonObject rawFieldsOf(const CameraRecord& r) {
 
 const QStringList kRowColumns{QStringLiteral("number"), QStringLiteral("status"),
                               QStringLiteral("interface")};
-
-QString addressOrBlank(std::uint32_t address) {
-    return address == 0 ? QString() : ipv4Text(address);
-}
-
-// The site-file cells of a camera: what --apply would set it up with unchanged.
-QStringList siteCells(const CameraRecord& r) {
-    const bool isStatic =
-        r.networkMode != kFactoryMode && (r.networkMode & kAddressingBits) == kStaticAddressing;
-    const bool isDhcp =
-        r.networkMode != kFactoryMode && (r.networkMode & kAddressingBits) == kDhcpAddressing;
-    const std::optional<int> prefix = prefixLength(r.subnetMask);
-    QStringList cells{macText(r.mac)};
-    cells << (isStatic ? QStringLiteral("static") : isDhcp ? QStringLiteral("dhcp") : QString());
-    cells << (isStatic && prefix
-                  ? ipv4Text(r.ipAddress) + QLatin1Char('/') + QString::number(*prefix)
-                  : QString());
-    for (std::uint32_t address : {r.gateway, r.dns1, r.dns2})
-        cells << (isStatic ? addressOrBlank(address) : QString());
-    cells << QString::number(r.webPort == 0 ? kDefaultWebPort : r.webPort);
-    cells << recordText(r.cameraName);
-    return cells;
-}
 
 // The raw fields' columns are named as in the JSON, under "record".
 QStringList rawColumns() {
@@ -194,9 +171,11 @@ QString CameraListing::csvOutput(Destination destination) const {
         const QJsonObject raw = rawFieldsOf(record);
         for (const QString& key : keys)
             cells << raw.value(key).toVariant().toString();
-        for (QString& cell : cells)
-            cell = csvCell(destination == Destination::Terminal ? escapeControls(cell) : cell);
-        output += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
+        if (destination == Destination::Terminal) {
+            for (QString& cell : cells)
+                cell = escapeControls(cell);
+        }
+        output += csvLine(cells);
     }
     return output;
 }

@@ -5,8 +5,8 @@
 #include <map>
 
 #include "app/camera_listing.h"
-#include "app/cli/csv_cell.h"
-#include "app/cli/setup_values.h"
+#include "batch/csv_cell.h"
+#include "batch/setup_values.h"
 
 namespace tolvane {
 
@@ -221,10 +221,6 @@ void refuseDuplicates(SiteFile& file) {
 }
 
 }  // namespace
-
-QStringList siteFileColumns() {
-    return {kMac, kMode, kAddress, kGateway, kDns1, kDns2, kPort, kName};
-}
 
 int SiteFile::columnOf(const QString& name) const {
     return static_cast<int>(columns.indexOf(name)) + 1;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/cli/csv_cell.h"
+#include "batch/csv_cell.h"
 
 #include <gtest/gtest.h>
 

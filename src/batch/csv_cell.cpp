@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/cli/csv_cell.h"
+#include "batch/csv_cell.h"
 
 namespace tolvane {
 
@@ -26,6 +26,13 @@ QString csvCell(const QString& text) {
         return cell;
     return QLatin1Char('"') + QString(cell).replace(QLatin1String("\""), QLatin1String("\"\"")) +
            QLatin1Char('"');
+}
+
+QString csvLine(const QStringList& cells) {
+    QStringList quoted;
+    for (const QString& cell : cells)
+        quoted << csvCell(cell);
+    return quoted.join(QLatin1Char(',')) + QLatin1Char('\n');
 }
 
 QString unprotectedCsvCell(const QString& cell) {
