@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <iomanip>
 #include <iostream>
 
 #include <gtest/gtest.h>
@@ -142,28 +143,46 @@ TEST_P(PackageHelperE2e, EchoIgnoringNeighbourIsInUseAsAnOrdinaryUser) {
     otherAnsweredAndNowIgnoresEcho(bed);
     const QString inUse = bed.value(QStringLiteral("TESTBED_OTHER_IP"));
 
-    const ProcessResult result =
-        runInPc(bed,
-                {QStringLiteral("--setup"), QString::fromLatin1(kCameraMac),
-                 QStringLiteral("--static"), inUse + QStringLiteral("/24"),
-                 QStringLiteral("--name"), QStringLiteral("lobby"), QStringLiteral("--dry-run")},
-                kDryRunTimeoutMs, User::Nobody);
+    const auto dryRun = [&](const QString& address) {
+        return runInPc(
+            bed,
+            {QStringLiteral("--setup"), QString::fromLatin1(kCameraMac), QStringLiteral("--static"),
+             address + QStringLiteral("/24"), QStringLiteral("--name"), QStringLiteral("lobby"),
+             QStringLiteral("--dry-run")},
+            kDryRunTimeoutMs, User::Nobody);
+    };
 
+    const ProcessResult result = dryRun(inUse);
     ASSERT_TRUE(result.finished) << details(result);
     EXPECT_EQ(result.exitCode, 4) << details(result);
     EXPECT_TRUE(result.err.contains("another device answers at " + inUse.toUtf8()))
         << details(result);
     EXPECT_TRUE(result.err.contains(QByteArray("ARP helper ") + helper_.toUtf8()))
         << details(result);
-    EXPECT_TRUE(result.err.contains(GetParam().method)) << details(result);
+    EXPECT_TRUE(result.err.contains(GetParam().inUseMethod)) << details(result);
+
+    const QString free = bed.value(QStringLiteral("TESTBED_FREE_IP"));
+    const ProcessResult freeResult = dryRun(free);
+    ASSERT_TRUE(freeResult.finished) << details(freeResult);
+    EXPECT_EQ(freeResult.exitCode, 0) << details(freeResult);
+    EXPECT_TRUE(freeResult.err.contains(GetParam().freeMethod)) << details(freeResult);
+
+    const std::optional<double> inUseSeconds = checkSeconds(result.err, "another device answers");
+    const std::optional<double> freeSeconds = checkSeconds(freeResult.err, " is free");
+    ASSERT_TRUE(inUseSeconds && freeSeconds) << details(result) << details(freeResult);
+    std::cout << std::fixed << std::setprecision(1) << "[ measured ] unpacked package as nobody, "
+              << GetParam().name << ": in use after " << *inUseSeconds << " s, free after "
+              << *freeSeconds << " s\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Capability, PackageHelperE2e,
-                         testing::Values(HelperCase{"WithTheCapabilityTheArpProbeDecides", true,
-                                                    "ARP probe on eth0: in use"},
-                                         HelperCase{"WithoutItTheNeighbourTableDecides", false,
-                                                    "the neighbour entry is REACHABLE"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Capability, PackageHelperE2e,
+    testing::Values(HelperCase{"WithTheCapabilityTheArpProbeDecides", true,
+                               "ARP probe on eth0: in use", "ARP probe on eth0: free"},
+                    HelperCase{"WithoutItTheNeighbourTableDecides", false,
+                               "the neighbour entry is REACHABLE",
+                               "the ping and the resolution it started found nobody"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A dry run that keeps the camera's own address pings it twice; the camera's host answers, and
 // each answer's diagnostic line goes to the debug log, so standard output is the JSON alone.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <iomanip>
 #include <iostream>
 #include <optional>
 
@@ -339,7 +340,8 @@ TEST_F(InterruptE2e, SecondSignalEndsAtOnceAndNamesThePendingCamera) {
     const int status = waitForEnd(5000);
 
     EXPECT_EQ(status, 130) << streams();
-    std::cout << "[ measured ] end after the second signal: " << sinceSecond.elapsed() << " ms\n";
+    std::cout << std::fixed << std::setprecision(1)
+              << "[ measured ] end after the second signal: " << sinceSecond.elapsed() << " ms\n";
     EXPECT_TRUE(
         err_.contains("the camera 02:77:10:00:00:01 holds new settings that take effect "
                       "only at its next restart."))
@@ -437,7 +439,8 @@ TEST_F(NeighbourTableE2e, EchoIgnoringNeighbourIsInUseThreeTimesInARow) {
         EXPECT_EQ(result.exitCode, 4) << "run " << run << "\n" << details(result);
         const std::optional<double> seconds = checkSeconds(result.err, "another device answers");
         ASSERT_TRUE(seconds) << details(result);
-        std::cout << "[ measured ] run " << run << ": in use after " << *seconds << " s\n";
+        std::cout << std::fixed << std::setprecision(1) << "[ measured ] run " << run
+                  << ": in use after " << *seconds << " s\n";
         if (run > 1) {
             EXPECT_TRUE(result.err.contains("the neighbour entry is REACHABLE")) << details(result);
         }
@@ -482,8 +485,8 @@ TEST_F(NeighbourTableE2e, GoneNeighbourAndFreshAddressAreFree) {
     EXPECT_EQ(freshResult.exitCode, 0) << details(freshResult);
     const std::optional<double> freshSeconds = checkSeconds(freshResult.err, " is free");
     ASSERT_TRUE(freshSeconds) << details(freshResult);
-    std::cout << "[ measured ] gone neighbour: free after " << *goneSeconds
-              << " s; fresh address: free after " << *freshSeconds << " s\n";
+    std::cout << std::fixed << std::setprecision(1) << "[ measured ] gone neighbour: free after "
+              << *goneSeconds << " s; fresh address: free after " << *freshSeconds << " s\n";
 }
 
 }  // namespace
