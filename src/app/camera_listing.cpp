@@ -8,7 +8,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
-#include "app/terminal_text.h"
+#include "app/terminal_escape.h"
 #include "batch/csv_cell.h"
 #include "batch/setup_values.h"
 #include "batch/site_cells.h"
