@@ -853,15 +853,15 @@ Preparing network configuration based on this computer&apos;s network settings.<
     </message>
     <message id="tolvane-402">
         <source>stopped: the camera restarts with the new settings, which were not verified.</source>
-        <translation>停止しました: カメラは新しい設定で再起動しますが、設定は確認していません。</translation>
+        <translation>停止しました：カメラは新しい設定で再起動しますが、設定は確認していません。</translation>
     </message>
     <message id="tolvane-403">
         <source>not run: the run was stopped.</source>
-        <translation>実行しません: 処理が停止されました。</translation>
+        <translation>未実行：処理が停止されました。</translation>
     </message>
     <message id="tolvane-404">
         <source>stopping: no further camera is started, and a camera that took its set-up gets its restart first. A second Ctrl-C ends at once.</source>
-        <translation>停止中: これ以上のカメラは開始せず、設定を受け付けたカメラには先に再起動を送信します。もう一度 Ctrl-C を押すと直ちに終了します。</translation>
+        <translation>停止中：これ以上のカメラは開始せず、設定を受け付けたカメラには先に再起動を送信します。もう一度 Ctrl-C を押すと直ちに終了します。</translation>
     </message>
     <message id="tolvane-405">
         <source>the camera %1 holds new settings that take effect only at its next restart.</source>
