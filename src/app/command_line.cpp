@@ -78,7 +78,7 @@ std::optional<UiLanguage> requestedLanguage(const QStringList& arguments) {
 }
 
 QString versionText() {
-    return QStringLiteral("Tolvane 1.23R03\n");
+    return QStringLiteral("Tolvane 1.23R03\n") + uiText(StringId::LicenceNotice);
 }
 
 CommandLine parseCommandLine(const QStringList& arguments) {

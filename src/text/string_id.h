@@ -213,6 +213,7 @@ enum class StringId : int {
     HelpIpsecOff = 560,
     HelpDryRun = 561,
     HelpStopOnError = 562,
+    LicenceNotice = 710,
 };
 
 }  // namespace tolvane

@@ -466,6 +466,12 @@ constexpr StringEntry kStrings[] = {
     {StringId::HelpDryRun, QT_TRID_NOOP("tolvane-561")},
     //% "With --apply: stop at the first camera that fails."
     {StringId::HelpStopOnError, QT_TRID_NOOP("tolvane-562")},
+    //% "Copyright (C) 2026 The Tolvane developers.\n"
+    //% "Licence GPL-3.0-or-later: GNU General Public License, version 3 or later "
+    //% "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+    //% "This is free software: you are free to change and redistribute it. There is NO "
+    //% "WARRANTY, to the extent permitted by law.\n"
+    {StringId::LicenceNotice, QT_TRID_NOOP("tolvane-710")},
 };
 // clang-format on
 

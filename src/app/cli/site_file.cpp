@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 
-#include "app/camera_listing.h"
+#include "app/cli/camera_listing.h"
 #include "batch/csv_cell.h"
 #include "batch/setup_values.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/terminal_escape.h"
+#include "app/cli/terminal_escape.h"
 
 #include <unistd.h>
 
