@@ -671,6 +671,42 @@ Préparation de la configuration réseau d’après les paramètres réseau de c
         <source>the camera came back with IPsec still on.</source>
         <translation>la caméra est revenue avec IPsec toujours activé.</translation>
     </message>
+    <message id="tolvane-400">
+        <source>interrupted</source>
+        <translation>interrompu</translation>
+    </message>
+    <message id="tolvane-401">
+        <source>stopped before anything was sent.</source>
+        <translation>arrêté avant tout envoi.</translation>
+    </message>
+    <message id="tolvane-402">
+        <source>stopped: the camera restarts with the new settings, which were not verified.</source>
+        <translation>arrêté&#xa0;: la caméra redémarre avec les nouveaux paramètres, qui n’ont pas été vérifiés.</translation>
+    </message>
+    <message id="tolvane-403">
+        <source>not run: the run was stopped.</source>
+        <translation>non exécuté&#xa0;: l’exécution a été arrêtée.</translation>
+    </message>
+    <message id="tolvane-404">
+        <source>stopping: no further camera is started, and a camera that took its set-up gets its restart first. A second Ctrl-C ends at once.</source>
+        <translation>arrêt en cours&#xa0;: aucune autre caméra n’est lancée, et une caméra qui a accepté sa configuration reçoit d’abord son redémarrage. Un second Ctrl-C arrête immédiatement.</translation>
+    </message>
+    <message id="tolvane-405">
+        <source>the camera %1 holds new settings that take effect only at its next restart.</source>
+        <translation>la caméra %1 détient de nouveaux paramètres qui ne prendront effet qu’à son prochain redémarrage.</translation>
+    </message>
+    <message id="tolvane-406">
+        <source>line %1, character %2</source>
+        <translation>ligne %1, caractère %2</translation>
+    </message>
+    <message id="tolvane-407">
+        <source>the file is not UTF-8 text here; save it as UTF-8.</source>
+        <translation>le fichier n’est pas du texte UTF-8 à cet endroit&#xa0;; enregistrez-le en UTF-8.</translation>
+    </message>
+    <message id="tolvane-408">
+        <source>the file %1 is larger than 1 MiB, more than any site file holds.</source>
+        <translation>le fichier %1 dépasse 1 Mio, plus que ne contient aucun fichier de site.</translation>
+    </message>
     <message id="tolvane-430">
         <source>%1 cameras use the address %2.</source>
         <translation>%1 caméras utilisent l’adresse %2.</translation>

@@ -871,6 +871,42 @@ Preparing network configuration based on this computer&apos;s network settings.<
         <source>With --apply: stop at the first camera that fails.</source>
         <translation>--apply では、最初に失敗したカメラで中止します。</translation>
     </message>
+    <message id="tolvane-400">
+        <source>interrupted</source>
+        <translation>中断</translation>
+    </message>
+    <message id="tolvane-401">
+        <source>stopped before anything was sent.</source>
+        <translation>何も送信する前に停止しました。</translation>
+    </message>
+    <message id="tolvane-402">
+        <source>stopped: the camera restarts with the new settings, which were not verified.</source>
+        <translation>停止しました：カメラは新しい設定で再起動しますが、設定は確認していません。</translation>
+    </message>
+    <message id="tolvane-403">
+        <source>not run: the run was stopped.</source>
+        <translation>未実行：処理が停止されました。</translation>
+    </message>
+    <message id="tolvane-404">
+        <source>stopping: no further camera is started, and a camera that took its set-up gets its restart first. A second Ctrl-C ends at once.</source>
+        <translation>停止中：これ以上のカメラは開始せず、設定を受け付けたカメラには先に再起動を送信します。もう一度 Ctrl-C を押すと直ちに終了します。</translation>
+    </message>
+    <message id="tolvane-405">
+        <source>the camera %1 holds new settings that take effect only at its next restart.</source>
+        <translation>カメラ %1 は新しい設定を保持しており、次回の再起動時にのみ反映されます。</translation>
+    </message>
+    <message id="tolvane-406">
+        <source>line %1, character %2</source>
+        <translation>%1 行目、%2 文字目</translation>
+    </message>
+    <message id="tolvane-407">
+        <source>the file is not UTF-8 text here; save it as UTF-8.</source>
+        <translation>この位置のファイルの内容は UTF-8 ではありません。UTF-8 で保存してください。</translation>
+    </message>
+    <message id="tolvane-408">
+        <source>the file %1 is larger than 1 MiB, more than any site file holds.</source>
+        <translation>ファイル %1 は 1 MiB を超えています。サイトファイルとしては大きすぎます。</translation>
+    </message>
     <message id="tolvane-710">
         <source>Copyright (C) 2026 The Tolvane developers.
 Licence GPL-3.0-or-later: GNU General Public License, version 3 or later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.

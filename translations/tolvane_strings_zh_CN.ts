@@ -871,6 +871,42 @@ Preparing network configuration based on this computer&apos;s network settings.<
         <source>With --apply: stop at the first camera that fails.</source>
         <translation>与 --apply 一起使用：在第一台失败的摄像机处停止。</translation>
     </message>
+    <message id="tolvane-400">
+        <source>interrupted</source>
+        <translation>已中断</translation>
+    </message>
+    <message id="tolvane-401">
+        <source>stopped before anything was sent.</source>
+        <translation>在发送任何内容之前已停止。</translation>
+    </message>
+    <message id="tolvane-402">
+        <source>stopped: the camera restarts with the new settings, which were not verified.</source>
+        <translation>已停止：摄像机将以新设置重启，但新设置未经验证。</translation>
+    </message>
+    <message id="tolvane-403">
+        <source>not run: the run was stopped.</source>
+        <translation>未执行：运行已停止。</translation>
+    </message>
+    <message id="tolvane-404">
+        <source>stopping: no further camera is started, and a camera that took its set-up gets its restart first. A second Ctrl-C ends at once.</source>
+        <translation>正在停止：不再开始其他摄像机，已接受设置的摄像机会先收到重启请求。再按一次 Ctrl-C 立即结束。</translation>
+    </message>
+    <message id="tolvane-405">
+        <source>the camera %1 holds new settings that take effect only at its next restart.</source>
+        <translation>摄像机 %1 保存了新设置，这些设置要到下次重启时才会生效。</translation>
+    </message>
+    <message id="tolvane-406">
+        <source>line %1, character %2</source>
+        <translation>第 %1 行，第 %2 个字符</translation>
+    </message>
+    <message id="tolvane-407">
+        <source>the file is not UTF-8 text here; save it as UTF-8.</source>
+        <translation>文件此处不是 UTF-8 文本；请以 UTF-8 保存。</translation>
+    </message>
+    <message id="tolvane-408">
+        <source>the file %1 is larger than 1 MiB, more than any site file holds.</source>
+        <translation>文件 %1 大于 1 MiB，超出了任何站点文件的大小。</translation>
+    </message>
     <message id="tolvane-710">
         <source>Copyright (C) 2026 The Tolvane developers.
 Licence GPL-3.0-or-later: GNU General Public License, version 3 or later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.

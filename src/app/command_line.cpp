@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
+#include <algorithm>
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -196,8 +198,12 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                            .arg(QStringLiteral("--csv"), QStringLiteral("--json")));
     }
     if (parser.isSet(seconds)) {
-        bool number = false;
-        options.listSeconds = parser.value(seconds).toInt(&number);
+        // Digits only: toInt() would also take blanks and a line feed around them.
+        const QString text = parser.value(seconds);
+        bool number = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
+        options.listSeconds = number ? text.toInt(&number) : 0;
         if (!number || options.listSeconds < 1 || options.listSeconds > kMaximumListSeconds) {
             return failure(uiText(StringId::CliBadSeconds)
                                .arg(QString::number(kMaximumListSeconds), parser.value(seconds)));

@@ -55,6 +55,10 @@ bool SetupApp::InitInstance() {
     {
         MainDialog mainDialog(cameras, std::make_unique<LinuxHostInfo>(interfaceName), endpoints,
                               &interfaces, launcher, prompter, makeChecker);
+        // Reading every process's name takes a while on a busy system: never on the window's
+        // thread.
+        mainDialog.diagnoseInBackground(
+            [interfaceName] { return LinuxHostInfo(interfaceName).DiagnoseNoReply(); });
         mainDialog.exec();
     }
     return false;

@@ -3,12 +3,28 @@
 
 namespace tolvane {
 
+namespace {
+
+constexpr QChar kProtection = QLatin1Char('\'');
+
+bool startsAsFormula(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    return first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-') ||
+           first == QLatin1Char('@') || first == QLatin1Char('\t') || first == QLatin1Char('\r') ||
+           first == kProtection;
+}
+
+}  // namespace
+
 QString csvCell(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) &&
-        text.trimmed() == text)
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) +
+    const QString cell = startsAsFormula(text) ? kProtection + text : text;
+    if (!cell.contains(QLatin1Char(',')) && !cell.contains(QLatin1Char('"')) &&
+        !cell.contains(QLatin1Char('\n')) && !cell.contains(QLatin1Char('\r')) &&
+        cell.trimmed() == cell)
+        return cell;
+    return QLatin1Char('"') + QString(cell).replace(QLatin1String("\""), QLatin1String("\"\"")) +
            QLatin1Char('"');
 }
 
@@ -17,6 +33,12 @@ QString csvLine(const QStringList& cells) {
     for (const QString& cell : cells)
         quoted << csvCell(cell);
     return quoted.join(QLatin1Char(',')) + QLatin1Char('\n');
+}
+
+QString unprotectedCsvCell(const QString& cell) {
+    if (cell.startsWith(kProtection) && startsAsFormula(cell.mid(1)))
+        return cell.mid(1);
+    return cell;
 }
 
 }  // namespace tolvane

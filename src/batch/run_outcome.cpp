@@ -14,6 +14,8 @@ int exitStatusOf(RunResult result) {
             return 3;
         case RunResult::AddressInUse:
             return 4;
+        case RunResult::Interrupted:
+            return 130;
         case RunResult::NoAck:
         case RunResult::TimedOut:
         case RunResult::NotVerified:
@@ -41,6 +43,8 @@ StringId resultStringId(RunResult result) {
             return StringId::CliResultTimedOut;
         case RunResult::NotVerified:
             return StringId::CliResultNotVerified;
+        case RunResult::Interrupted:
+            return StringId::CliResultInterrupted;
         case RunResult::Skipped:
             break;
     }
@@ -65,6 +69,8 @@ QString resultKey(RunResult result) {
             return QStringLiteral("timed-out");
         case RunResult::NotVerified:
             return QStringLiteral("not-verified");
+        case RunResult::Interrupted:
+            return QStringLiteral("interrupted");
         case RunResult::Skipped:
             break;
     }

@@ -20,7 +20,9 @@ enum class RunResult {
     NoAck,         // the set-up was not acknowledged
     TimedOut,      // the camera did not come back in time
     NotVerified,   // the camera came back without the new settings
-    Skipped,       // not run: an earlier camera failed and --stop-on-error was given
+    Skipped,       // not run: an earlier camera failed and --stop-on-error was given, or a
+                   // stop was requested
+    Interrupted,   // a stop was requested while the camera was being set up
 };
 
 struct RunOutcome {
@@ -32,7 +34,8 @@ struct RunOutcome {
 };
 
 // The exit status that a single camera's result gives: 0 verified or checked, 1 no
-// acknowledgement, time-out or not verified, 2 invalid input, 3 not found, 4 address in use.
+// acknowledgement, time-out or not verified, 2 invalid input, 3 not found, 4 address in use,
+// 130 interrupted.
 int exitStatusOf(RunResult result);
 // The result's word in the summary table.
 StringId resultStringId(RunResult result);

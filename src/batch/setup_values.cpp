@@ -17,7 +17,9 @@ constexpr std::array<const char*, kBandwidthEntries.size()> kBandwidthNames{
     "0.1", "0.2", "0.3", "0.5", "1", "unlimited"};
 
 std::optional<int> decimalIn(const QString& text, int lowest, int highest) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
+    // Anchored at the very end: "$" alone would also take a value ending in a line feed.
+    static const QRegularExpression digits(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,5}")));
     if (!digits.match(text).hasMatch())
         return std::nullopt;
     const int value = text.toInt();
@@ -29,9 +31,10 @@ std::optional<int> decimalIn(const QString& text, int lowest, int highest) {
 }  // namespace
 
 std::optional<MacAddress> parseMacText(const QString& text) {
-    static const QRegularExpression separated(
-        QStringLiteral("^[0-9A-Fa-f]{2}([:-])[0-9A-Fa-f]{2}(\\1[0-9A-Fa-f]{2}){4}$"));
-    static const QRegularExpression bare(QStringLiteral("^[0-9A-Fa-f]{12}$"));
+    static const QRegularExpression separated(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9A-Fa-f]{2}([:-])[0-9A-Fa-f]{2}(\\1[0-9A-Fa-f]{2}){4}")));
+    static const QRegularExpression bare(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{12}")));
     QString hex;
     if (separated.match(text).hasMatch())
         hex = QString(text).remove(QLatin1Char(':')).remove(QLatin1Char('-'));

@@ -33,13 +33,23 @@ public:
     virtual void Forget(const std::string& addressText) = 0;
 };
 
-// The kernel's neighbour entry for an address on an interface; none when there is none or the
-// table cannot be read.
+// The kernel's neighbour entry for an address on an interface, read afresh at each call.
 class NeighbourTable {
 public:
     virtual ~NeighbourTable() = default;
-    virtual std::optional<NeighbourEntry> Read(const std::string& interfaceName,
-                                               std::uint32_t address) = 0;
+    virtual NeighbourRead Read(const std::string& interfaceName, std::uint32_t address) = 0;
+};
+
+// Makes the kernel re-confirm an old neighbour entry: a datagram to the address turns a STALE
+// entry into DELAY, and unless something confirms it meanwhile the kernel then asks the holder
+// by unicast ARP, and the entry ends REACHABLE or FAILED. Needs no privilege.
+class NeighbourReprober {
+public:
+    virtual ~NeighbourReprober() = default;
+    // Sends the datagram; returns how long the re-confirmation may take on the interface
+    // (ReprobeDuration of its timers).
+    virtual std::chrono::milliseconds Reprobe(const std::string& interfaceName,
+                                              std::uint32_t address) = 0;
 };
 
 enum class ArpVerdict {
@@ -79,12 +89,18 @@ struct AddressCheckSteps {
     Pauser& pauser;
     ArpProber& arp;
     NeighbourTable& neighbours;
+    NeighbourReprober& reprober;
     // A steady clock.
     std::function<std::chrono::milliseconds()> clock;
 };
 
 // How long the address-resolution probes listen for an answer.
 inline constexpr std::chrono::milliseconds kArpProbeWindow{1000};
+// Beyond the kernel's own re-probe time: its timers fire on clock ticks, and the table is read
+// between pauses.
+inline constexpr std::chrono::milliseconds kReprobeMargin{1000};
+// How often the neighbour table is read while a re-probe ends after the ping.
+inline constexpr std::chrono::milliseconds kReprobeReadInterval{100};
 
 // "a.b.c.d" of a host-order address, first octet first.
 std::string DottedAddress(std::uint32_t address);
@@ -93,9 +109,12 @@ std::string DottedAddress(std::uint32_t address);
 // - address == ownAddress: forgets the neighbour, pauses 1000 ms, pings; forgets and pings once
 //   more, for their side effects only, and answers true.
 // - Inside one of the PC's directly connected subnets (`pcAddresses`): an address-resolution
-//   probe decides; where it cannot be made, one ping decides together with the neighbour table
-//   (ShowsInUse), which is read while the ping waits and ends it once a host has answered the
-//   PC's resolution or the resolution has failed.
+//   probe decides. Where it cannot be made, the kernel's neighbour entry does, with one ping:
+//   REACHABLE at the start is in use at once; STALE, DELAY or PROBE is re-probed (the
+//   reprober), and the entry confirmed since the start is in use, FAILED or gone is free, still
+//   pending after the reprobe time and kReprobeMargin is in use; any other entry leaves it to
+//   the ping and the resolution it starts (ShowsInUse). The table is read while the ping waits
+//   and ends it once the answer is known.
 // - Elsewhere: two pings, false as soon as one shows a host.
 bool CheckAddressFree(std::uint32_t address, std::uint32_t ownAddress,
                       const std::vector<AddressRow>& pcAddresses, AddressCheckSteps& steps);

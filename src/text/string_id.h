@@ -158,6 +158,16 @@ enum class StringId : int {
     CliResultSkipped = 354,
     CliSucceededCount = 355,
     CliIpsecStillOn = 356,
+    // Package and hardening: an interrupted set-up, the site file's limits.
+    CliResultInterrupted = 400,
+    CliStoppedBeforeSending = 401,
+    CliStoppedUnverified = 402,
+    CliNotRunStopped = 403,
+    CliStopping = 404,
+    CliPendingSettings = 405,
+    CliWhereLineCharacter = 406,
+    CliNotUtf8 = 407,
+    CliFileTooLarge = 408,
     // Address conflicts among the listed cameras.
     ConflictCamerasShareAddress = 430,
     ConflictCameraUsesComputerAddress = 431,

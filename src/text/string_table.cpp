@@ -344,6 +344,24 @@ constexpr StringEntry kStrings[] = {
     {StringId::CliSucceededCount, QT_TRID_NOOP("tolvane-355")},
     //% "the camera came back with IPsec still on."
     {StringId::CliIpsecStillOn, QT_TRID_NOOP("tolvane-356")},
+    //% "interrupted"
+    {StringId::CliResultInterrupted, QT_TRID_NOOP("tolvane-400")},
+    //% "stopped before anything was sent."
+    {StringId::CliStoppedBeforeSending, QT_TRID_NOOP("tolvane-401")},
+    //% "stopped: the camera restarts with the new settings, which were not verified."
+    {StringId::CliStoppedUnverified, QT_TRID_NOOP("tolvane-402")},
+    //% "not run: the run was stopped."
+    {StringId::CliNotRunStopped, QT_TRID_NOOP("tolvane-403")},
+    //% "stopping: no further camera is started, and a camera that took its set-up gets its restart first. A second Ctrl-C ends at once."
+    {StringId::CliStopping, QT_TRID_NOOP("tolvane-404")},
+    //% "the camera %1 holds new settings that take effect only at its next restart."
+    {StringId::CliPendingSettings, QT_TRID_NOOP("tolvane-405")},
+    //% "line %1, character %2"
+    {StringId::CliWhereLineCharacter, QT_TRID_NOOP("tolvane-406")},
+    //% "the file is not UTF-8 text here; save it as UTF-8."
+    {StringId::CliNotUtf8, QT_TRID_NOOP("tolvane-407")},
+    //% "the file %1 is larger than 1 MiB, more than any site file holds."
+    {StringId::CliFileTooLarge, QT_TRID_NOOP("tolvane-408")},
     //% "%1 cameras use the address %2."
     {StringId::ConflictCamerasShareAddress, QT_TRID_NOOP("tolvane-430")},
     //% "A camera uses %1, the address of this computer."

@@ -2,14 +2,27 @@
 // The command-line set-up end to end: the built program (tolvane --setup, --apply) in the bed's
 // "pc" host against emulated cameras, with the emulators' logs as the record of what went over
 // the wire.
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <iomanip>
+#include <iostream>
+#include <optional>
+
 #include <gtest/gtest.h>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "emulator_process.h"
+#include "progress_lines.h"
 #include "test_bed.h"
 
 namespace tolvane::e2e {
@@ -218,6 +231,262 @@ TEST_F(SetupCliE2e, DryRunChecksTheFileAndSendsNoSetup) {
         EXPECT_EQ(datagrams(*camera, kSetupCommand), 0);
         EXPECT_EQ(datagrams(*camera, kRestartCommand), 0);
     }
+}
+
+// The program started in "pc" with a runtime directory of its own, in English; stopped at the
+// end of the test when it still runs.
+class InterruptE2e : public SetupCliE2e {
+protected:
+    void TearDown() override {
+        if (process_)
+            stopProcess(*process_);
+    }
+
+    void start(const TestBed& bed, const QStringList& arguments) {
+        process_ = bed.start(
+            QStringLiteral("pc"),
+            QStringList{QStringLiteral("env"), QStringLiteral("XDG_RUNTIME_DIR=") + runtime_.path(),
+                        QStringLiteral("LANGUAGE="), QStringLiteral("LC_ALL=C"),
+                        QStringLiteral(TOLVANE_EXECUTABLE)} +
+                arguments);
+    }
+
+    // Waits, at most `timeoutMs`, until standard error holds `text`.
+    bool waitForError(const QByteArray& text, int timeoutMs) {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!err_.contains(text)) {
+            if (deadline.hasExpired() || process_->state() == QProcess::NotRunning)
+                return false;
+            process_->waitForReadyRead(100);
+            err_ += process_->readAllStandardError();
+        }
+        return true;
+    }
+
+    void interrupt() const { ::kill(static_cast<pid_t>(process_->processId()), SIGINT); }
+
+    // Waits, at most `timeoutMs`, for the end; its exit status, -1 if it did not end.
+    int waitForEnd(int timeoutMs) {
+        if (!process_->waitForFinished(timeoutMs))
+            return -1;
+        err_ += process_->readAllStandardError();
+        out_ = process_->readAllStandardOutput();
+        return process_->exitStatus() == QProcess::NormalExit ? process_->exitCode() : -1;
+    }
+
+    std::string streams() const {
+        return "out:\n" + out_.toStdString() + "\nerr:\n" + err_.toStdString();
+    }
+
+    std::unique_ptr<QProcess> process_;
+    QByteArray err_;
+    QByteArray out_;
+};
+
+// Ctrl-C just after the first camera's set-up went out: that camera still gets its restart, the
+// next line is not started, and the summary so far is printed before the program ends with 130.
+TEST_F(InterruptE2e, FirstSignalRestartsTheCameraThatTookItsSetupAndReports) {
+    TestBed bed(1);
+    TOLVANE_REQUIRE_BED(bed);
+    EmulatorProcess cameras(bed, QStringLiteral("cam1"),
+                            QStringList{"--profile", "static", "--count", "2", "--mac",
+                                        "02:77:10:00:00:01", "--ip", "10.77.0.101"} +
+                                kQuickRestart);
+    expectListening(cameras);
+    const QString file = siteFile(
+        "mac,port,name\n"
+        "02:77:10:00:00:01,8080,lobby\n"
+        "02:77:10:00:00:02,8081,gate\n");
+
+    start(bed, {QStringLiteral("--apply"), file});
+    ASSERT_TRUE(waitForError("sending the set-up", 60000)) << streams();
+    QThread::msleep(350);
+    interrupt();
+    const int status = waitForEnd(30000);
+
+    EXPECT_EQ(status, 130) << streams();
+    EXPECT_TRUE(err_.contains("stopping:")) << streams();
+    EXPECT_EQ(datagrams(cameras, kSetupCommand, "027710000001"), 3);
+    EXPECT_EQ(datagrams(cameras, kRestartCommand, "027710000001"), 3);
+    EXPECT_EQ(datagrams(cameras, kSetupCommand, "027710000002"), 0);
+    const QStringList lines = QString::fromUtf8(out_).split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 4) << streams();
+    EXPECT_TRUE(lines[1].startsWith(QLatin1String("02:77:10:00:00:01  interrupted"))) << streams();
+    EXPECT_TRUE(lines[2].startsWith(QLatin1String("02:77:10:00:00:02  not run"))) << streams();
+    EXPECT_EQ(lines[3], "0 of 2 cameras succeeded.") << streams();
+}
+
+// A second Ctrl-C while the first waits for a camera's acknowledgement ends the program at once,
+// naming the camera that may hold settings it has not applied.
+TEST_F(InterruptE2e, SecondSignalEndsAtOnceAndNamesThePendingCamera) {
+    TestBed bed(1);
+    TOLVANE_REQUIRE_BED(bed);
+    EmulatorProcess camera(bed, QStringLiteral("cam1"),
+                           QStringList{"--profile", "static", "--mac", "02:77:10:00:00:01", "--ip",
+                                       "10.77.0.101", "--ignore-setup"} +
+                               kQuickRestart);
+    expectListening(camera);
+
+    start(bed,
+          {QStringLiteral("--setup"), QStringLiteral("02:77:10:00:00:01"), QStringLiteral("--port"),
+           QStringLiteral("8080"), QStringLiteral("--name"), QStringLiteral("lobby")});
+    ASSERT_TRUE(waitForError("sending the set-up", 60000)) << streams();
+    QThread::msleep(350);
+    interrupt();
+    ASSERT_TRUE(waitForError("stopping:", 5000)) << streams();
+    QElapsedTimer sinceSecond;
+    sinceSecond.start();
+    interrupt();
+    const int status = waitForEnd(5000);
+
+    EXPECT_EQ(status, 130) << streams();
+    std::cout << std::fixed << std::setprecision(1)
+              << "[ measured ] end after the second signal: " << sinceSecond.elapsed() << " ms\n";
+    EXPECT_TRUE(
+        err_.contains("the camera 02:77:10:00:00:01 holds new settings that take effect "
+                      "only at its next restart."))
+        << streams();
+}
+
+// The built program and its ARP helper as copies that any user may run (the build tree may sit in
+// a private folder), the helper without its capability: as on a system that keeps no file
+// capabilities, or a program run from a build folder.
+QString stagedProgram() {
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tolvane-cli-XXXXXX"));
+    static const QString path = [] {
+        const QString copy = folder.filePath(QStringLiteral("tolvane"));
+        const QString helper = folder.filePath(QStringLiteral("tolvane-arp-probe"));
+        if (!folder.isValid() || !QFile::copy(QStringLiteral(TOLVANE_EXECUTABLE), copy) ||
+            !QFile::copy(QStringLiteral(TOLVANE_ARP_PROBE), helper) ||
+            ::chmod(QFile::encodeName(folder.path()).constData(), 0755) != 0 ||
+            ::chmod(QFile::encodeName(copy).constData(), 0755) != 0 ||
+            ::chmod(QFile::encodeName(helper).constData(), 0755) != 0) {
+            ADD_FAILURE() << "the program could not be staged";
+            return QString();
+        }
+        return copy;
+    }();
+    return path;
+}
+
+// The address check as "nobody", without the ARP helper's capability: the neighbour table
+// decides, beside a ping.
+class NeighbourTableE2e : public SetupCliE2e {
+protected:
+    void SetUp() override {
+        constexpr uid_t kNobody = 65534;
+        ASSERT_EQ(::chown(QFile::encodeName(runtime_.path()).constData(), kNobody, kNobody), 0);
+    }
+
+    bool canBecomeNobody(const TestBed& bed) const {
+        return bed.run(QStringLiteral("pc"),
+                       {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
+                        QStringLiteral("true")},
+                       10000)
+                   .exitCode == 0;
+    }
+
+    ProcessResult dryRunAsNobody(const TestBed& bed, const QString& address) {
+        const QStringList command{QStringLiteral("setpriv"),
+                                  QStringLiteral("--reuid=nobody"),
+                                  QStringLiteral("--regid=nogroup"),
+                                  QStringLiteral("--clear-groups"),
+                                  QStringLiteral("env"),
+                                  QStringLiteral("XDG_RUNTIME_DIR=") + runtime_.path(),
+                                  QStringLiteral("LANGUAGE="),
+                                  QStringLiteral("LC_ALL=C"),
+                                  QStringLiteral("QT_LOGGING_RULES=tolvane.hostnet.debug=true"),
+                                  stagedProgram(),
+                                  QStringLiteral("--setup"),
+                                  QStringLiteral("02:77:10:00:00:01"),
+                                  QStringLiteral("--static"),
+                                  address + QStringLiteral("/24"),
+                                  QStringLiteral("--name"),
+                                  QStringLiteral("lobby"),
+                                  QStringLiteral("--dry-run")};
+        return bed.run(QStringLiteral("pc"), command, kOneSetupTimeoutMs);
+    }
+
+    void inHost(const TestBed& bed, const QString& host, const QStringList& command) const {
+        const ProcessResult result = bed.run(host, command, 15000);
+        ASSERT_EQ(result.exitCode, 0) << command.join(' ').toStdString() << ": " << details(result);
+    }
+};
+
+void expectListeningCamera(EmulatorProcess& camera) {
+    ASSERT_TRUE(camera.waitUntilListening()) << camera.problem().toStdString();
+}
+
+// A neighbour that answers ARP but ignores echo, checked three times in a row: the first check
+// resolves it during its ping, the next ones find its entry REACHABLE. Every one says in use.
+TEST_F(NeighbourTableE2e, EchoIgnoringNeighbourIsInUseThreeTimesInARow) {
+    TestBed bed(1);
+    TOLVANE_REQUIRE_BED(bed);
+    if (!canBecomeNobody(bed))
+        GTEST_SKIP() << "no unprivileged user in this bed";
+    EmulatorProcess camera(bed, QStringLiteral("cam1"),
+                           {"--profile", "static", "--mac", "02:77:10:00:00:01", "--ip",
+                            "10.77.0.101", "--run-seconds", "200"});
+    expectListeningCamera(camera);
+    inHost(bed, QStringLiteral("other"),
+           {QStringLiteral("sysctl"), QStringLiteral("-qw"),
+            QStringLiteral("net.ipv4.icmp_echo_ignore_all=1")});
+    const QString neighbour = bed.value(QStringLiteral("TESTBED_OTHER_IP"));
+
+    for (int run = 1; run <= 3; ++run) {
+        const ProcessResult result = dryRunAsNobody(bed, neighbour);
+        ASSERT_TRUE(result.finished) << details(result);
+        EXPECT_EQ(result.exitCode, 4) << "run " << run << "\n" << details(result);
+        const std::optional<double> seconds = checkSeconds(result.err, "another device answers");
+        ASSERT_TRUE(seconds) << details(result);
+        std::cout << std::fixed << std::setprecision(1) << "[ measured ] run " << run
+                  << ": in use after " << *seconds << " s\n";
+        if (run > 1) {
+            EXPECT_TRUE(result.err.contains("the neighbour entry is REACHABLE")) << details(result);
+        }
+    }
+}
+
+// A neighbour that has gone (its address removed) while the pc's entry for it is STALE: the
+// kernel's re-probe fails and the address is free; an address that never had an entry is free
+// once the resolution during the ping fails.
+TEST_F(NeighbourTableE2e, GoneNeighbourAndFreshAddressAreFree) {
+    TestBed bed(1);
+    TOLVANE_REQUIRE_BED(bed);
+    if (!canBecomeNobody(bed))
+        GTEST_SKIP() << "no unprivileged user in this bed";
+    EmulatorProcess camera(bed, QStringLiteral("cam1"),
+                           {"--profile", "static", "--mac", "02:77:10:00:00:01", "--ip",
+                            "10.77.0.101", "--run-seconds", "200"});
+    expectListeningCamera(camera);
+    const QString gone = bed.value(QStringLiteral("TESTBED_OTHER_IP"));
+    inHost(bed, QStringLiteral("pc"),
+           {QStringLiteral("ping"), QStringLiteral("-n"), QStringLiteral("-c"), QStringLiteral("1"),
+            QStringLiteral("-W"), QStringLiteral("2"), gone});
+    inHost(bed, QStringLiteral("other"),
+           {ipTool(), QStringLiteral("addr"), QStringLiteral("del"), gone + QStringLiteral("/24"),
+            QStringLiteral("dev"), QStringLiteral("eth0")});
+    inHost(bed, QStringLiteral("pc"),
+           {ipTool(), QStringLiteral("neigh"), QStringLiteral("replace"), gone,
+            QStringLiteral("lladdr"), bed.value(QStringLiteral("TESTBED_OTHER_MAC")),
+            QStringLiteral("dev"), QStringLiteral("eth0"), QStringLiteral("nud"),
+            QStringLiteral("stale")});
+
+    const ProcessResult goneResult = dryRunAsNobody(bed, gone);
+    ASSERT_TRUE(goneResult.finished) << details(goneResult);
+    EXPECT_EQ(goneResult.exitCode, 0) << details(goneResult);
+    EXPECT_TRUE(goneResult.err.contains("neighbour table: STALE")) << details(goneResult);
+    const std::optional<double> goneSeconds = checkSeconds(goneResult.err, " is free");
+    ASSERT_TRUE(goneSeconds) << details(goneResult);
+
+    const QString fresh = bed.value(QStringLiteral("TESTBED_FREE_IP"));
+    const ProcessResult freshResult = dryRunAsNobody(bed, fresh);
+    ASSERT_TRUE(freshResult.finished) << details(freshResult);
+    EXPECT_EQ(freshResult.exitCode, 0) << details(freshResult);
+    const std::optional<double> freshSeconds = checkSeconds(freshResult.err, " is free");
+    ASSERT_TRUE(freshSeconds) << details(freshResult);
+    std::cout << std::fixed << std::setprecision(1) << "[ measured ] gone neighbour: free after "
+              << *goneSeconds << " s; fresh address: free after " << *freshSeconds << " s\n";
 }
 
 }  // namespace

@@ -4,7 +4,13 @@
 // flow runs.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+
+#include <QEventLoop>
 #include <QLabel>
+#include <QThread>
+#include <QTimer>
 
 #include "crafted_reply.h"
 #include "main_dialog_fixture.h"
@@ -106,6 +112,43 @@ TEST_F(NoReplyNotice, HiddenWhileASetUpFlowRuns) {
         main->onTimer(TimerId::Poll);
         EXPECT_TRUE(shown());
     }
+}
+
+// In the program the facts are gathered on a worker thread: the window's tick returns while the
+// gathering is still under way, and the line shows once its result has come back.
+TEST_F(NoReplyNotice, FactsGatheredInTheBackgroundNeverHoldTheWindow) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> returned;
+    std::atomic<bool> onWindowThread{false};
+    QThread* const windowThread = QThread::currentThread();
+    main->diagnoseInBackground([&, released] {
+        onWindowThread = QThread::currentThread() == windowThread;
+        released.wait();
+        returned.set_value();
+        return NoReplyDiagnosis{NoReplyCause::UfwEnabled, "", 0, true};
+    });
+    for (int search = 1; search <= 4; ++search)
+        pollThroughSearch();
+    EXPECT_FALSE(shown()) << "the gathering is held, and the window goes on";
+    main->onTimer(TimerId::Poll);
+
+    release.set_value();
+    returned.get_future().wait();
+    // The result comes back as a queued call: the event loop runs until it has (at most 5 s).
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (shown())
+            loop.quit();
+    });
+    look.start(5);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_TRUE(shown());
+    EXPECT_FALSE(onWindowThread);
+    EXPECT_EQ(host->noReplyDiagnoses, 0) << "the window's own host info is not read";
+    EXPECT_TRUE(main->noReplyNotice()->text().contains("ufw"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include "app/cli/terminal_escape.h"
 #include "batch/csv_cell.h"
 #include "batch/setup_values.h"
 #include "batch/site_cells.h"
@@ -146,7 +147,7 @@ QByteArray CameraListing::jsonOutput(const QString& diagnosis) const {
     return QJsonDocument(listing).toJson(QJsonDocument::Indented);
 }
 
-QString CameraListing::csvOutput() const {
+QString CameraListing::csvOutput(Destination destination) const {
     const QStringList keys = rawFieldsOf(CameraRecord{}).keys();
     QStringList header = siteFileColumns();
     header << listingOnlyColumns();
@@ -159,6 +160,10 @@ QString CameraListing::csvOutput() const {
         const QJsonObject raw = rawFieldsOf(record);
         for (const QString& key : keys)
             cells << raw.value(key).toVariant().toString();
+        if (destination == Destination::Terminal) {
+            for (QString& cell : cells)
+                cell = escapeControls(cell);
+        }
         output += csvLine(cells);
     }
     return output;

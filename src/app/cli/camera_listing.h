@@ -39,11 +39,15 @@ public:
     // fields, "dropped", the number of cameras that answered but did not fit in the table, and
     // with a non-empty `diagnosis` "diagnosis", why no camera answers.
     QByteArray jsonOutput(const QString& diagnosis = {}) const;
+    // Where csvOutput() goes: on a terminal, control characters in the cells (a camera's own
+    // texts may hold any) are written as \u00XX escapes.
+    enum class Destination { File, Terminal };
     // CSV with a header line: first the columns of a site file for --apply (mac, mode,
     // address/prefix, gateway, DNS servers, port, name; addressing cells only for a static
     // camera, since an address turns a camera static), then the row texts and the raw fields
-    // of jsonOutput().
-    QString csvOutput() const;
+    // of jsonOutput(). Cells as csvCell() writes them, so that --apply reads them back
+    // unchanged and a spreadsheet evaluates none.
+    QString csvOutput(Destination destination = Destination::File) const;
 
 private:
     QStringList rowCells(int index) const;

@@ -61,10 +61,54 @@ void CameraSetupRun::start() {
 void CameraSetupRun::onTimer(TimerId id) {
     if (phase_ == Phase::Finished || env_.session.busy())
         return;
-    if (id == TimerId::Poll)
+    if (id == TimerId::Poll) {
+        // No poll tick comes while a burst goes out: a restart begun is a restart sent.
+        if (pending_ && !restartOwed())
+            notePending(false);
+        if (stopping() && !restartOwed()) {
+            stop();
+            return;
+        }
         poll();
-    else if (id == TimerId::SetupFlow && phase_ == Phase::InFlow)
+    } else if (id == TimerId::SetupFlow && phase_ == Phase::InFlow) {
+        // The flow's first step sends the set-up: after a stop, it never comes.
+        if (!setupSent_ && stopping()) {
+            stop();
+            return;
+        }
         flowStep();
+    }
+}
+
+bool CameraSetupRun::stopping() const {
+    return env_.stopRequested && env_.stopRequested();
+}
+
+bool CameraSetupRun::restartOwed() const {
+    return phase_ == Phase::InFlow &&
+           isOneOf(env_.context.flowState,
+                   {SetupFlowState::AwaitAck, SetupFlowState::FactoryAwaitAck,
+                    SetupFlowState::IpsecAwaitAck, SetupFlowState::InternetAwaitAck});
+}
+
+void CameraSetupRun::stop() {
+    if (phase_ == Phase::InFlow)
+        env_.host.setMode(SocketMode::Discovery);
+    // A set-up that went out and was never acknowledged: the flow's own time-out has ended its
+    // wait, and that is what happened to the camera.
+    if (setupSent_ && !acknowledged_) {
+        finish(RunResult::NoAck, uiText(StringId::CliNoAck));
+        return;
+    }
+    finish(RunResult::Interrupted, uiText(setupSent_ || phase_ == Phase::AwaitingNewAddress
+                                              ? StringId::CliStoppedUnverified
+                                              : StringId::CliStoppedBeforeSending));
+}
+
+void CameraSetupRun::notePending(bool holds) {
+    pending_ = holds;
+    if (env_.holdsPendingSettings)
+        env_.holdsPendingSettings(holds);
 }
 
 // The window's poll, so the flow sees the camera's reports exactly as it does there.
@@ -175,6 +219,10 @@ void CameraSetupRun::startFlow() {
 void CameraSetupRun::flowStep() {
     flow_.stepSetupFlow();
     const FlowState state = env_.context.flowState;
+    if (!setupSent_ && restartOwed()) {
+        setupSent_ = true;
+        notePending(true);
+    }
     if (!acknowledged_ &&
         isOneOf(state, {SetupFlowState::AwaitRestart, SetupFlowState::FactoryAwaitRestart,
                         SetupFlowState::IpsecAwaitRestart})) {
@@ -269,6 +317,10 @@ void CameraSetupRun::startByMac() {
         finish(RunResult::Checked);
         return;
     }
+    if (stopping()) {
+        stop();
+        return;
+    }
     cameras.targetMac = job_.mac;
     cameras.selectedCamera = -1;
     ++cameras.requestSequence;
@@ -298,6 +350,8 @@ void CameraSetupRun::awaitNewAddressStep() {
 }
 
 void CameraSetupRun::finish(RunResult result, const QString& message) {
+    if (pending_)
+        notePending(false);
     phase_ = Phase::Finished;
     for (TimerId id : kAllTimers)
         env_.host.stopTimer(id);

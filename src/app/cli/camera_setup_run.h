@@ -43,6 +43,12 @@ public:
         std::function<void(const QString&)> progress;
         // Where a refused field is: an option or a cell of the site file.
         std::function<QString(ManualSetupField)> placeOf;
+        // Told true once the camera may hold settings it has not applied (its set-up went out),
+        // false once its restart has gone out or the run has ended. May be empty.
+        std::function<void(bool)> holdsPendingSettings;
+        // Whether the run is to stop early (see stopping()), asked at every poll tick and
+        // before anything is sent. May be empty.
+        std::function<bool()> stopRequested;
     };
 
     CameraSetupRun(Environment environment, CameraJob job, int searchSeconds, bool dryRun);
@@ -67,6 +73,17 @@ private:
     void awaitNewAddressStep();
     void verify();
     void finish(RunResult result, const QString& message = {});
+    // A stop requested ends the run early, but never between a camera's set-up and its
+    // restart: nothing more is sent once it is asked, and the run ends at the next poll tick
+    // (none comes while a burst goes out), unless a set-up awaits its acknowledgement; that wait
+    // and the restart it brings run on first. The outcome is Interrupted, unless the flow ends
+    // otherwise meanwhile.
+    bool stopping() const;
+    // True while a set-up has gone out and its acknowledgement, with the restart it brings, is
+    // still to come.
+    bool restartOwed() const;
+    void stop();
+    void notePending(bool holds);
 
     Environment env_;
     SetupFlow flow_;
@@ -77,6 +94,8 @@ private:
     std::uint32_t phaseTicks_ = 0;
     bool acknowledged_ = false;
     bool awaitingCamera_ = false;
+    bool setupSent_ = false;
+    bool pending_ = false;
     FlowState lastReport_;
     RunOutcome outcome_;
 };

@@ -6,6 +6,7 @@
 #include "app/cli/camera_listing.h"
 #include "app/cli/headless_start.h"
 #include "app/cli/qt_timer_service.h"
+#include "app/cli/terminal_escape.h"
 #include "flow/flow_timing.h"
 #include "rules/no_reply_text.h"
 #include "text/string_table.h"
@@ -42,10 +43,13 @@ int runListMode(const CommandLineOptions& options, QTextStream& out, QTextStream
         err << "tolvane: " << diagnosis << '\n';
         err.flush();
     }
+    const bool terminal = standardOutputIsTerminal();
     if (options.json) {
-        out << QString::fromUtf8(listing.jsonOutput(diagnosis));
+        const QByteArray json = listing.jsonOutput(diagnosis);
+        out << QString::fromUtf8(terminal ? escapeJsonControls(json) : json);
     } else if (options.setup.csv) {
-        out << listing.csvOutput();
+        out << listing.csvOutput(terminal ? CameraListing::Destination::Terminal
+                                          : CameraListing::Destination::File);
     } else {
         out << listing.textOutput();
     }

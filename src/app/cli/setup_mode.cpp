@@ -14,6 +14,9 @@
 #include "app/cli/qt_timer_service.h"
 #include "app/cli/setup_summary.h"
 #include "app/cli/site_file.h"
+#include "app/cli/site_file_text.h"
+#include "app/cli/stop_signals.h"
+#include "app/cli/terminal_escape.h"
 #include "batch/setup_values.h"
 #include "text/string_table.h"
 
@@ -67,6 +70,11 @@ QString columnOf(ManualSetupField field) {
     return QStringLiteral("mac");
 }
 
+// The camera's own texts in the JSON record reach a terminal without control characters.
+QByteArray forTerminal(const QByteArray& json) {
+    return standardOutputIsTerminal() ? escapeJsonControls(json) : json;
+}
+
 // A job of the site file, or the outcome of a line that cannot be run.
 struct PlannedCamera {
     CameraSummary summary;
@@ -96,15 +104,25 @@ class SetupSession {
 public:
     SetupSession(const CommandLineOptions& options, CameraTable& cameras,
                  DiscoverySession& discovery, HostInfo& hostInfo, SearchInterfaces& interfaces,
-                 QTextStream& err)
+                 StopRequest& stop, QTextStream& err)
         : options_(options),
           cameras_(cameras),
           discovery_(discovery),
           hostInfo_(hostInfo),
           interfaces_(interfaces),
+          stop_(stop),
           err_(err) {
         clock_.start();
+        stopping_ = QObject::connect(&stop_, &StopRequest::stopRequested, &stop_, [this] {
+            err_ << "tolvane: " << uiText(StringId::CliStopping) << '\n';
+            err_.flush();
+        });
     }
+    ~SetupSession() { QObject::disconnect(stopping_); }
+    SetupSession(const SetupSession&) = delete;
+    SetupSession& operator=(const SetupSession&) = delete;
+
+    const StopRequest& stop() const { return stop_; }
 
     // The PC's settings of the one interface searched, or nothing when several are.
     HostInfo* onlyHostInfo() { return interfaces_.list().size() < 2 ? &hostInfo_ : nullptr; }
@@ -146,7 +164,14 @@ public:
             {cameras_, context, host, discovery_, hostInfo_,
              [this](const CameraRecord& camera) -> HostInfo& { return hostInfoOf(camera); },
              std::move(jobCheck), [this, &mac](const QString& step) { progress(mac, step); },
-             std::move(placeOf)},
+             std::move(placeOf),
+             [this, &mac](bool holds) {
+                 stop_.setPendingNote(
+                     holds ? "tolvane: " + messageText(StringId::CliPendingSettings, mac).toUtf8() +
+                                 '\n'
+                           : QByteArray());
+             },
+             [this] { return stop_.requested(); }},
             job, options_.listSeconds, dryRun);
         current = &run;
         run.start();
@@ -170,6 +195,8 @@ private:
     DiscoverySession& discovery_;
     HostInfo& hostInfo_;
     SearchInterfaces& interfaces_;
+    StopRequest& stop_;
+    QMetaObject::Connection stopping_;
     std::map<std::string, std::unique_ptr<HostInfo>> interfaceHostInfo_;
     QTextStream& err_;
     QElapsedTimer clock_;
@@ -180,7 +207,15 @@ std::variant<SiteFile, InputError> readSiteFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return InputError{QStringLiteral("--apply"),
                           messageText(StringId::CliUnreadableFile, path, file.errorString())};
-    return parseSiteFile(QString::fromUtf8(file.readAll()));
+    // A byte more than the limit tells a file that is too large, also one without an end
+    // (/dev/zero) or a pipe.
+    const QByteArray bytes = file.read(kSiteFileLimitBytes + 1);
+    if (bytes.size() > kSiteFileLimitBytes)
+        return InputError{QStringLiteral("--apply"), messageText(StringId::CliFileTooLarge, path)};
+    std::variant<QString, InputError> text = decodeSiteFile(bytes);
+    if (InputError* error = std::get_if<InputError>(&text))
+        return *error;
+    return parseSiteFile(std::get<QString>(text));
 }
 
 int runCamera(const CommandLineOptions& options, const SetupCommand& command, SetupSession& session,
@@ -193,8 +228,9 @@ int runCamera(const CommandLineOptions& options, const SetupCommand& command, Se
     });
     summary.seconds = session.seconds();
     if (options.json)
-        out << QString::fromUtf8(cameraJson(summary));
-    return exitStatusOf(summary.outcome.result);
+        out << QString::fromUtf8(forTerminal(cameraJson(summary)));
+    return session.stop().requested() ? session.stop().exitStatus()
+                                      : exitStatusOf(summary.outcome.result);
 }
 
 int runApply(const CommandLineOptions& options, const SetupCommand& command, const SiteFile& file,
@@ -217,7 +253,10 @@ int runApply(const CommandLineOptions& options, const SetupCommand& command, con
             HostInfo* onlyHostInfo = session.onlyHostInfo();
             const std::optional<QString> outside =
                 onlyHostInfo ? outsideSubnet(job, *onlyHostInfo, file) : std::nullopt;
-            if (failed && command.stopOnError) {
+            if (session.stop().requested()) {
+                summary.outcome = {RunResult::Skipped, uiText(StringId::CliNotRunStopped),
+                                   std::nullopt};
+            } else if (failed && command.stopOnError) {
                 summary.outcome = {RunResult::Skipped, uiText(StringId::CliSkipped), std::nullopt};
                 session.progress(summary.mac, summary.outcome.message);
             } else if (outside) {
@@ -239,7 +278,10 @@ int runApply(const CommandLineOptions& options, const SetupCommand& command, con
         failed = failed || exitStatusOf(summary.outcome.result) != 0;
         summaries.push_back(std::move(summary));
     }
-    out << (options.json ? QString::fromUtf8(applyJson(summaries)) : summaryTable(summaries));
+    out << (options.json ? QString::fromUtf8(forTerminal(applyJson(summaries)))
+                         : summaryTable(summaries));
+    if (session.stop().requested())
+        return session.stop().exitStatus();
     return failed ? 1 : 0;
 }
 
@@ -272,8 +314,9 @@ int runSetupMode(const CommandLineOptions& options, const SetupCommand& command,
             << '\n';
         return kUsageExitStatus;
     }
+    StopSignals stop;
     SetupSession session(options, start.cameras, *start.session, start.hostInfo, start.interfaces,
-                         err);
+                         stop, err);
     const int status = siteFile ? runApply(options, command, *siteFile, session, out)
                                 : runCamera(options, command, session, out);
     out.flush();

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/site_file.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/cli/camera_listing.h"
+#include "batch/csv_cell.h"
 #include "batch/setup_values.h"
 
 namespace tolvane {
@@ -19,38 +21,79 @@ const QString kDns2 = QStringLiteral("dns2");
 const QString kPort = QStringLiteral("port");
 const QString kName = QStringLiteral("name");
 
-// The cells of one line, or the 1-based column whose quote is not closed.
-std::variant<QStringList, int> splitCells(const QString& line) {
+// One record of the file: its cells, or the 1-based column whose quote is not closed (which
+// ends the file). A quoted cell may hold line breaks, as RFC 4180 has it, so a record may span
+// several lines; it is numbered by its first.
+struct Record {
+    int line = 0;
+    std::variant<QStringList, int> cells;
+    bool blank = false;
+};
+
+// The records of the whole text. Outside quotes a line ends at "\n" or "\r\n"; unquoted cells
+// are trimmed; a quote opens a cell only where the cell has nothing but blanks so far.
+std::vector<Record> splitRecords(const QString& text) {
+    std::vector<Record> records;
+    Record record;
+    record.line = 1;
+    int line = 1;
     QStringList cells;
     QString cell;
     bool quoted = false;
     bool wasQuoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
+    bool anyQuote = false;
+    const auto endCell = [&] {
+        cells << unprotectedCsvCell(wasQuoted ? cell : cell.trimmed());
+        cell.clear();
+        wasQuoted = false;
+    };
+    const auto endRecord = [&] {
+        endCell();
+        record.blank = !anyQuote && std::all_of(cells.begin(), cells.end(),
+                                                [](const QString& c) { return c.isEmpty(); });
+        record.cells = cells;
+        records.push_back(record);
+        cells.clear();
+        anyQuote = false;
+        record = Record{};
+        record.line = line;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (quoted) {
+            if (c == QLatin1Char('\n'))
+                ++line;
             if (c != QLatin1Char('"')) {
                 cell += c;
-            } else if (i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
+            } else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
                 cell += c;
                 ++i;
             } else {
                 quoted = false;
             }
+        } else if (c == QLatin1Char('\n')) {
+            if (cell.endsWith(QLatin1Char('\r')))
+                cell.chop(1);
+            ++line;
+            endRecord();
         } else if (c == QLatin1Char(',')) {
-            cells << (wasQuoted ? cell : cell.trimmed());
-            cell.clear();
-            wasQuoted = false;
+            endCell();
         } else if (c == QLatin1Char('"') && cell.trimmed().isEmpty()) {
             cell.clear();
-            quoted = wasQuoted = true;
+            quoted = wasQuoted = anyQuote = true;
         } else {
             cell += c;
         }
     }
-    if (quoted)
-        return static_cast<int>(cells.size()) + 1;
-    cells << (wasQuoted ? cell : cell.trimmed());
-    return cells;
+    if (quoted) {
+        record.cells = static_cast<int>(cells.size()) + 1;
+        records.push_back(record);
+        return records;
+    }
+    if (cell.endsWith(QLatin1Char('\r')))
+        cell.chop(1);
+    endRecord();
+    return records;
 }
 
 class LineReader {
@@ -121,10 +164,11 @@ private:
     const QStringList& cells_;
 };
 
-std::optional<InputError> readHeader(const QString& line, SiteFile& file) {
-    if (line.trimmed().isEmpty())
+std::optional<InputError> readHeader(const Record& header, SiteFile& file) {
+    const std::variant<QStringList, int>& cells = header.cells;
+    if (const QStringList* names = std::get_if<QStringList>(&cells);
+        names && names->size() == 1 && names->front().isEmpty())
         return InputError{cellPlace(1, 1, kMac), messageText(StringId::CliMissingColumn, kMac)};
-    const std::variant<QStringList, int> cells = splitCells(line);
     if (const int* column = std::get_if<int>(&cells))
         return InputError{cellPlace(1, *column, QString()),
                           messageText(StringId::CliUnclosedQuote)};
@@ -144,10 +188,6 @@ std::optional<InputError> readHeader(const QString& line, SiteFile& file) {
     if (file.columnOf(kMac) == 0)
         return InputError{cellPlace(1, 1, kMac), messageText(StringId::CliMissingColumn, kMac)};
     return std::nullopt;
-}
-
-bool blank(const QString& line) {
-    return line.trimmed().isEmpty() || QString(line).remove(QLatin1Char(',')).trimmed().isEmpty();
 }
 
 // A line whose MAC or static address an earlier usable line has is refused; the earlier
@@ -190,37 +230,31 @@ std::variant<SiteFile, InputError> parseSiteFile(const QString& text) {
     QString content = text;
     if (content.startsWith(QChar(0xFEFF)))
         content.remove(0, 1);
-    QStringList rows = content.split(QLatin1Char('\n'));
-    for (QString& row : rows) {
-        if (row.endsWith(QLatin1Char('\r')))
-            row.chop(1);
-    }
+    const std::vector<Record> records = splitRecords(content);
     SiteFile file;
-    if (std::optional<InputError> error = readHeader(rows.value(0), file))
+    if (std::optional<InputError> error = readHeader(records.front(), file))
         return *error;
-    for (int index = 1; index < rows.size(); ++index) {
-        const int lineNumber = index + 1;
-        const QString& row = rows[index];
-        if (blank(row))
+    for (std::size_t index = 1; index < records.size(); ++index) {
+        const Record& record = records[index];
+        if (record.blank)
             continue;
         SiteLine line;
-        line.line = lineNumber;
-        const std::variant<QStringList, int> cells = splitCells(row);
-        if (const int* column = std::get_if<int>(&cells)) {
-            line.job = InputError{cellPlace(lineNumber, *column, file.columns.value(*column - 1)),
+        line.line = record.line;
+        if (const int* column = std::get_if<int>(&record.cells)) {
+            line.job = InputError{cellPlace(record.line, *column, file.columns.value(*column - 1)),
                                   messageText(StringId::CliUnclosedQuote)};
         } else {
-            const QStringList& values = std::get<QStringList>(cells);
+            const QStringList& values = std::get<QStringList>(record.cells);
             line.macCell = values.value(file.columnOf(kMac) - 1);
             if (values.size() != file.columns.size()) {
                 const int column =
                     static_cast<int>(std::min(values.size(), file.columns.size())) + 1;
                 line.job =
-                    InputError{cellPlace(lineNumber, column, file.columns.value(column - 1)),
+                    InputError{cellPlace(record.line, column, file.columns.value(column - 1)),
                                messageText(StringId::CliCellCount, QString::number(values.size()),
                                            QString::number(file.columns.size()))};
             } else {
-                line.job = LineReader(file, lineNumber, values).job();
+                line.job = LineReader(file, record.line, values).job();
             }
         }
         file.lines.push_back(std::move(line));

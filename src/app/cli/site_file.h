@@ -33,7 +33,9 @@ struct SiteFile {
 
 // Reads a site file: a header line naming the columns (those of siteFileColumns(), `mac`
 // required, in any order; the further columns that --list --csv writes are ignored), then one
-// line per camera; blank lines are skipped. A cell may be quoted ("..."; "" is a quote inside).
+// line per camera; blank lines are skipped. A cell may be quoted ("..."; "" is a quote inside)
+// and then hold line breaks (RFC 4180: the line is numbered by its first); the apostrophe that
+// csvCell puts before a cell a spreadsheet would evaluate is taken off (unprotectedCsvCell).
 // A blank cell keeps the camera's value; `mode` is static, dhcp or blank, `address` is
 // A.B.C.D/PREFIX and implies static. A line whose MAC or static address an earlier line has
 // already is refused. The whole file fails only for its header or when it names no camera.

@@ -3,15 +3,22 @@
 //
 // Sends three address-resolution probes for ADDRESS on INTERFACE, spread over WINDOW_MS, and
 // listens until the window ends or a host shows itself. Prints exactly one line: "in-use",
-// "free", "no-permission" (the packet socket needs CAP_NET_RAW) or "failed".
+// "free", "no-permission" (the packet socket needs CAP_NET_RAW) or "failed" (also for an
+// ADDRESS that no single host may hold, an INTERFACE that is not an Ethernet link, or a
+// WINDOW_MS that is not 1 to 10000 in digits). CAP_NET_RAW serves to open the packet socket
+// only: every capability is given up right after.
 
 #include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <linux/capability.h>
 #include <linux/if_ether.h>
 #include <linux/if_packet.h>
 #include <net/if.h>
+#include <net/if_arp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,9 +26,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "arp_frame.h"
+#include "probe_arguments.h"
 
 namespace {
 
@@ -29,20 +38,68 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr int kProbes = 3;
-constexpr auto kLongestWindow = 10s;
 
 int Verdict(const char* line) {
     std::puts(line);
     return 0;
 }
 
-bool ReadHardwareAddress(int fd, const char* interfaceName, tolvane::HardwareAddress& address) {
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The Ethernet hardware address of an interface that is neither loopback nor another kind of
+// link, read without any privilege.
+bool ReadEthernetAddress(const char* interfaceName, tolvane::HardwareAddress& address) {
+    const Descriptor query(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
     ifreq request{};
     std::strncpy(request.ifr_name, interfaceName, IFNAMSIZ - 1);
-    if (ioctl(fd, SIOCGIFHWADDR, &request) != 0)
+    if (query.get() < 0 || ioctl(query.get(), SIOCGIFFLAGS, &request) != 0 ||
+        (request.ifr_flags & IFF_LOOPBACK) != 0)
+        return false;
+    if (ioctl(query.get(), SIOCGIFHWADDR, &request) != 0 ||
+        request.ifr_hwaddr.sa_family != ARPHRD_ETHER)
         return false;
     std::memcpy(address.data(), request.ifr_hwaddr.sa_data, address.size());
     return true;
+}
+
+// True when `target` is the network or broadcast address of one of the interface's subnets.
+bool IsEdgeOfALinkSubnet(const char* interfaceName, std::uint32_t target) {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return true;
+    bool edge = false;
+    for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
+        if (entry->ifa_addr == nullptr || entry->ifa_netmask == nullptr ||
+            entry->ifa_addr->sa_family != AF_INET ||
+            std::strcmp(entry->ifa_name, interfaceName) != 0)
+            continue;
+        const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
+        const auto* mask = reinterpret_cast<const sockaddr_in*>(entry->ifa_netmask);
+        edge = edge || tolvane::IsSubnetEdge(target, ntohl(address->sin_addr.s_addr),
+                                             ntohl(mask->sin_addr.s_addr));
+    }
+    freeifaddrs(list);
+    return edge;
+}
+
+// Gives up every capability, effective, permitted and inheritable.
+bool DropCapabilities() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    return syscall(SYS_capset, &header, data) == 0;
 }
 
 // True when a host showed itself before `until`.
@@ -70,39 +127,39 @@ bool HeardHolder(int fd, std::uint32_t target, const tolvane::HardwareAddress& s
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4)
+    if (argc != 4 || std::strlen(argv[1]) >= IFNAMSIZ)
         return Verdict("failed");
-    in_addr parsed{};
-    char* end = nullptr;
-    const long windowMs = std::strtol(argv[3], &end, 10);
-    if (inet_pton(AF_INET, argv[2], &parsed) != 1 || *end != '\0' || windowMs <= 0 ||
-        windowMs > std::chrono::milliseconds(kLongestWindow).count()) {
+    const std::optional<std::uint32_t> parsedTarget = tolvane::ParseProbeTarget(argv[2]);
+    const std::optional<long> windowMs = tolvane::ParseProbeWindow(argv[3]);
+    if (!parsedTarget || !windowMs || !tolvane::IsUnicastAddress(*parsedTarget))
         return Verdict("failed");
-    }
-    const std::uint32_t target = ntohl(parsed.s_addr);
+    const std::uint32_t target = *parsedTarget;
     const int interfaceIndex = static_cast<int>(if_nametoindex(argv[1]));
-    if (interfaceIndex == 0)
+    tolvane::HardwareAddress self{};
+    if (interfaceIndex == 0 || !ReadEthernetAddress(argv[1], self) ||
+        IsEdgeOfALinkSubnet(argv[1], target))
         return Verdict("failed");
 
-    const int fd = socket(AF_PACKET, SOCK_DGRAM | SOCK_CLOEXEC, htons(ETH_P_ARP));
+    const Descriptor packets(socket(AF_PACKET, SOCK_DGRAM | SOCK_CLOEXEC, htons(ETH_P_ARP)));
+    const int openError = errno;
+    if (!DropCapabilities())
+        return Verdict("failed");
+    const int fd = packets.get();
     if (fd < 0)
-        return Verdict(errno == EPERM || errno == EACCES ? "no-permission" : "failed");
+        return Verdict(openError == EPERM || openError == EACCES ? "no-permission" : "failed");
     sockaddr_ll link{};
     link.sll_family = AF_PACKET;
     link.sll_protocol = htons(ETH_P_ARP);
     link.sll_ifindex = interfaceIndex;
-    tolvane::HardwareAddress self{};
-    if (bind(fd, reinterpret_cast<const sockaddr*>(&link), sizeof link) != 0 ||
-        !ReadHardwareAddress(fd, argv[1], self)) {
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&link), sizeof link) != 0)
         return Verdict("failed");
-    }
 
     const auto probe = tolvane::BuildArpProbe(self, target);
     sockaddr_ll broadcast = link;
     broadcast.sll_halen = ETH_ALEN;
     std::memset(broadcast.sll_addr, 0xFF, ETH_ALEN);
     const auto start = Clock::now();
-    const auto window = std::chrono::milliseconds(windowMs);
+    const auto window = std::chrono::milliseconds(*windowMs);
     for (int i = 1; i <= kProbes; ++i) {
         if (sendto(fd, probe.data(), probe.size(), 0, reinterpret_cast<const sockaddr*>(&broadcast),
                    sizeof broadcast) < 0) {

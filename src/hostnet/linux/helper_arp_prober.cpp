@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hostnet/linux/helper_arp_prober.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+
+#include "hostnet/address_check_log.h"
 
 namespace tolvane {
 
@@ -15,19 +19,30 @@ constexpr int kHelperGraceMs = 2000;
 
 const QString kHelperName = QStringLiteral("tolvane-arp-probe");
 
-bool IsExecutable(const QString& path) {
+// An executable file that only root or this user may have written: a copy that another user
+// could have put in its place would decide the check. Group write counts only for the user's
+// own group (a umask of 002).
+bool IsTrustedExecutable(const QString& path) {
     const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
+    const uint owner = info.ownerId();
+    return info.isFile() && info.isExecutable() && (owner == 0 || owner == ::getuid()) &&
+           !info.permission(QFile::WriteOther) &&
+           (!info.permission(QFile::WriteGroup) || info.groupId() == ::getgid());
 }
 
 }  // namespace
 
 QString HelperArpProber::LocateHelper() {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kHelperName);
-    if (IsExecutable(beside))
-        return beside;
-    const QString installed = QDir(QStringLiteral(TOLVANE_LIBEXEC_DIR)).filePath(kHelperName);
-    return IsExecutable(installed) ? installed : QString();
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString installed = QDir::cleanPath(
+        programFolder.filePath(QStringLiteral(TOLVANE_HELPER_FROM_PROGRAM "/") + kHelperName));
+    const QString beside = programFolder.filePath(kHelperName);
+    for (const QString& path : {installed, beside}) {
+        if (IsTrustedExecutable(path))
+            return path;
+    }
+    qCDebug(lcAddressCheck, "no ARP helper at %s or %s", qPrintable(installed), qPrintable(beside));
+    return QString();
 }
 
 ArpVerdict ArpVerdictOf(const QByteArray& line) {
@@ -47,6 +62,7 @@ ArpVerdict HelperArpProber::Probe(const std::string& interfaceName, std::uint32_
     if (helper.isEmpty())
         return ArpVerdict::Failed;
     QProcess probe;
+    qCDebug(lcAddressCheck, "ARP helper %s", qPrintable(helper));
     probe.setStandardErrorFile(QProcess::nullDevice());
     probe.start(helper,
                 {QString::fromStdString(interfaceName),

@@ -11,8 +11,11 @@ namespace tolvane {
 // vector and reading its one verdict line.
 class HelperArpProber : public ArpProber {
 public:
-    // The helper beside the running program, else in the installed libexec folder; empty when
-    // neither exists.
+    // The helper where the running program's own installation keeps it, as the install layout
+    // places it beside the program folder (<program folder>/../libexec/tolvane/, for any prefix
+    // and a package unpacked anywhere), else
+    // beside the program (the build tree). Only a file that no one but root or this user can
+    // change counts. Empty when there is none.
     static QString LocateHelper();
 
     ArpVerdict Probe(const std::string& interfaceName, std::uint32_t address,

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hostnet/linux/linux_host_info.h"
 
-#include <iostream>
-
 #include "hostnet/address_check.h"
+#include "hostnet/address_check_log_stream.h"
 #include "hostnet/host_rules.h"
 #include "hostnet/linux/helper_arp_prober.h"
 #include "hostnet/linux/ip_neighbour_cache.h"
 #include "hostnet/linux/linux_no_reply_facts.h"
 #include "hostnet/linux/linux_pinger.h"
 #include "hostnet/linux/netlink_neighbour_table.h"
+#include "hostnet/linux/udp_neighbour_reprober.h"
 
 namespace tolvane {
 
@@ -49,11 +49,13 @@ void LinuxHostInfo::QueryHostMac(MacAddress& mac) {
 
 bool LinuxHostInfo::CheckAddressFree(std::uint32_t address, std::uint32_t ownAddress) {
     ThreadPauser pauser;
-    LinuxPinger pinger(std::cout);
+    AddressCheckLogStream diagnostics;
+    LinuxPinger pinger(diagnostics);
     IpNeighbourCache cache;
     HelperArpProber arp;
     NetlinkNeighbourTable neighbours;
-    AddressCheckSteps steps{pinger, cache, pauser, arp, neighbours, [] {
+    UdpNeighbourReprober reprober;
+    AddressCheckSteps steps{pinger, cache, pauser, arp, neighbours, reprober, [] {
                                 return std::chrono::duration_cast<std::chrono::milliseconds>(
                                     std::chrono::steady_clock::now().time_since_epoch());
                             }};

@@ -79,7 +79,23 @@ std::vector<LinkRow> gatherLinks(const NoReplyFactPaths& paths) {
     return links;
 }
 
-// A live process whose command line names firewalld, as firewalld itself checks its pid file.
+// Whether the process of a /proc entry runs as root (real and effective user ids 0), from its
+// status, which is readable whoever runs it. Any user may give a process firewalld's name.
+bool runsAsRoot(const QString& processEntry) {
+    const std::optional<QByteArray> status = readFile(processEntry + QStringLiteral("/status"));
+    if (!status)
+        return false;
+    for (const QByteArray& line : status->split('\n')) {
+        if (!line.startsWith("Uid:"))
+            continue;
+        const QList<QByteArray> ids = line.mid(4).simplified().split(' ');
+        return ids.size() >= 2 && ids[0] == "0" && ids[1] == "0";
+    }
+    return false;
+}
+
+// A live process of root's whose command line names firewalld, as firewalld itself checks its
+// pid file.
 bool pidFileNamesFirewalld(const NoReplyFactPaths& paths, const std::string& pidFile) {
     const std::optional<QByteArray> pid = readFile(QString::fromStdString(pidFile));
     if (!pid)
@@ -88,13 +104,13 @@ bool pidFileNamesFirewalld(const NoReplyFactPaths& paths, const std::string& pid
     if (number.isEmpty() ||
         !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
-    const std::optional<QByteArray> commandLine = readFile(
-        QString::fromStdString(paths.proc) + '/' + QString::fromLatin1(number) + "/cmdline");
-    return commandLine && commandLine->contains("firewalld");
+    const QString entry = QString::fromStdString(paths.proc) + '/' + QString::fromLatin1(number);
+    const std::optional<QByteArray> commandLine = readFile(entry + "/cmdline");
+    return commandLine && commandLine->contains("firewalld") && runsAsRoot(entry);
 }
 
 // The kernel names a process started from a script after the script: firewalld's is
-// "firewalld" although python runs it.
+// "firewalld" although python runs it. Only root's counts.
 bool firewalldProcessRuns(const NoReplyFactPaths& paths) {
     const QDir proc(QString::fromStdString(paths.proc));
     const QStringList entries = proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -104,7 +120,7 @@ bool firewalldProcessRuns(const NoReplyFactPaths& paths) {
         if (!number)
             continue;
         const std::optional<QByteArray> name = readFile(proc.filePath(entry + "/comm"));
-        if (name && name->trimmed() == "firewalld")
+        if (name && name->trimmed() == "firewalld" && runsAsRoot(proc.filePath(entry)))
             return true;
     }
     return false;

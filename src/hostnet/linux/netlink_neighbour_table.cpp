@@ -92,14 +92,13 @@ std::optional<NeighbourEntry> EntryOf(const nlmsghdr* message, int interfaceInde
 
 }  // namespace
 
-std::optional<NeighbourEntry> NetlinkNeighbourTable::Read(const std::string& interfaceName,
-                                                          std::uint32_t address) {
+NeighbourRead NetlinkNeighbourTable::Read(const std::string& interfaceName, std::uint32_t address) {
     const int interfaceIndex = static_cast<int>(if_nametoindex(interfaceName.c_str()));
     const NetlinkSocket socket;
     if (interfaceIndex == 0 || socket.fd() < 0 ||
         setsockopt(socket.fd(), SOL_SOCKET, SO_RCVTIMEO, &kReplyTimeout, sizeof kReplyTimeout) !=
             0) {
-        return std::nullopt;
+        return {};
     }
 
     struct {
@@ -113,7 +112,7 @@ std::optional<NeighbourEntry> NetlinkNeighbourTable::Read(const std::string& int
     request.neighbour.ndm_family = AF_INET;
     request.neighbour.ndm_ifindex = interfaceIndex;
     if (send(socket.fd(), &request, sizeof request, 0) < 0)
-        return std::nullopt;
+        return {};
 
     std::optional<NeighbourEntry> found;
     alignas(nlmsghdr) std::array<char, 16384> buffer{};
@@ -123,14 +122,14 @@ std::optional<NeighbourEntry> NetlinkNeighbourTable::Read(const std::string& int
             received = recv(socket.fd(), buffer.data(), buffer.size(), 0);
         } while (received < 0 && errno == EINTR);
         if (received <= 0)
-            return std::nullopt;
+            return {};
         int length = static_cast<int>(received);
         for (const auto* message = reinterpret_cast<const nlmsghdr*>(buffer.data());
              NLMSG_OK(message, length); message = NLMSG_NEXT(message, length)) {
             if (message->nlmsg_type == NLMSG_DONE)
-                return found;
+                return {true, found};
             if (message->nlmsg_type == NLMSG_ERROR)
-                return std::nullopt;
+                return {};
             if (message->nlmsg_type == RTM_NEWNEIGH && !found)
                 found = EntryOf(message, interfaceIndex, address);
         }

@@ -9,8 +9,7 @@ namespace tolvane {
 // interface). Reading needs no privilege.
 class NetlinkNeighbourTable : public NeighbourTable {
 public:
-    std::optional<NeighbourEntry> Read(const std::string& interfaceName,
-                                       std::uint32_t address) override;
+    NeighbourRead Read(const std::string& interfaceName, std::uint32_t address) override;
 };
 
 }  // namespace tolvane

@@ -453,15 +453,34 @@ void MainDialog::onSetupByMacClicked() {
     setupFlow_->setupByMacClicked();
 }
 
-// The facts are read again at every search while the line shows, so that it follows what the
-// user changes; a reply hides it at the next tick.
-void MainDialog::showNoReplyDiagnosis(bool searched) {
+void MainDialog::diagnoseInBackground(NoReplyDiagnosisRunner::Diagnose diagnose) {
+    diagnosisRunner_ = std::make_unique<NoReplyDiagnosisRunner>(std::move(diagnose));
+}
+
+// The facts are read again at every search while the line is due, so that it follows what the
+// user changes; the line shows once its text is there, and a reply hides it at the next tick.
+bool MainDialog::noReplyLineDue() const {
     const bool flowRunning = timerActive(TimerId::SetupFlow) || timerActive(TimerId::Wizard);
-    const bool due = session_->noReplyDiagnosisDue() && !flowRunning;
+    return session_->noReplyDiagnosisDue() && !flowRunning;
+}
+
+void MainDialog::showNoReplyDiagnosis(bool searched) {
+    const bool due = noReplyLineDue();
     if (due && (searched || noReplyNotice_->isHidden())) {
-        noReplyNotice_->setText(noReplyText(hostInfo_->DiagnoseNoReply()));
+        if (diagnosisRunner_) {
+            diagnosisRunner_->start([this](const NoReplyDiagnosis& diagnosis) {
+                if (!noReplyLineDue())
+                    return;
+                noReplyNotice_->setText(noReplyText(diagnosis));
+                noReplyNotice_->show();
+            });
+        } else {
+            noReplyNotice_->setText(noReplyText(hostInfo_->DiagnoseNoReply()));
+        }
     }
-    noReplyNotice_->setVisible(due);
+    if (!due)
+        noReplyNotice_->clear();
+    noReplyNotice_->setVisible(due && !noReplyNotice_->text().isEmpty());
 }
 
 std::vector<std::uint32_t> MainDialog::computerAddresses() const {

@@ -18,6 +18,7 @@
 #include "flow/flow_host.h"
 #include "hostnet/address_checker.h"
 #include "hostnet/host_info.h"
+#include "hostnet/no_reply_diagnosis_runner.h"
 #include "hostnet/search_interfaces.h"
 #include "protocol/camera_socket.h"
 #include "rules/address_conflicts.h"
@@ -64,6 +65,10 @@ public:
                SearchInterfaces* interfaces, BrowserLauncher& launcher, Prompter& prompter,
                AddressCheckerFactory makeChecker, QWidget* parent = nullptr);
     ~MainDialog() override;
+
+    // Gathers the no-reply line's facts off the window's thread from now on; without it they are
+    // read on the spot, as tests script them.
+    void diagnoseInBackground(NoReplyDiagnosisRunner::Diagnose diagnose);
 
     // DialogHost
     QWidget* dialogParent() override { return this; }
@@ -195,6 +200,7 @@ private:
     void useFlowInterface();
     void onSetupByMacClicked();
     void onMacInterfaceChosen(int index);
+    bool noReplyLineDue() const;
     void showNoReplyDiagnosis(bool searched);
     void onListSelectionChanged();
     void onListDoubleClicked();
@@ -225,6 +231,7 @@ private:
     std::unique_ptr<SetupFlow> setupFlow_;
     std::unique_ptr<Wizard> wizard_;
     std::array<QTimer*, std::size(kAllTimers)> timers_{};
+    std::unique_ptr<NoReplyDiagnosisRunner> diagnosisRunner_;
 
     ControlDialog* controlDialog_ = nullptr;
     ProgressDialog* progressDialog_ = nullptr;

@@ -64,7 +64,9 @@ protected:
                 [this](const QString& step) { steps_.push_back(step.toStdString()); },
                 [](ManualSetupField field) {
                     return QStringLiteral("<field %1>").arg(static_cast<int>(field));
-                }},
+                },
+                [this](bool holds) { pendingNotes_.push_back(holds); },
+                [this] { return stopRequestedAtMs_ >= 0; }},
             std::move(job), kSearchSeconds, dryRun);
         run_->start();
         while (!run_->finished() && clock_.nowMs < kLongestRunMs &&
@@ -72,6 +74,8 @@ protected:
                    link_.deliver();
                    run_->onTimer(id);
                })) {
+            if (stopRequestedAtMs_ < 0 && stopWhen_ && stopWhen_())
+                stopRequestedAtMs_ = clock_.nowMs;
         }
         EXPECT_TRUE(run_->finished());
         for (TimerId id : kAllTimers)
@@ -102,6 +106,10 @@ protected:
     std::unique_ptr<CameraSetupRun> run_;
     std::vector<std::string> steps_;
     std::function<std::optional<QString>(const CameraRecord&)> jobCheck_;
+    // Asked after every tick; the first true requests the stop, which the run sees from then on.
+    std::function<bool()> stopWhen_;
+    std::int64_t stopRequestedAtMs_ = -1;
+    std::vector<bool> pendingNotes_;
 };
 
 TEST_F(CameraSetupRunTest, StaticAddressSetUpAndVerified) {
@@ -266,6 +274,64 @@ TEST_F(CameraSetupRunTest, ByMacTimesOutWhenTheCameraNeverAnswers) {
     const RunOutcome& outcome = run(job(SetupAction::ByMac, newStaticAddress()));
     EXPECT_EQ(outcome.result, RunResult::TimedOut);
     EXPECT_EQ(outcome.message, "the camera did not answer at 192.168.0.50 in time.");
+}
+
+// A stop while the camera is searched for, or found and not yet sent anything, ends the run at
+// the next poll tick with nothing sent.
+TEST_F(CameraSetupRunTest, StopBeforeTheSetupSendsNothing) {
+    stopWhen_ = [this] { return clock_.nowMs >= 1000; };
+    const RunOutcome& outcome = run(job(SetupAction::Settings, newStaticAddress()));
+    EXPECT_EQ(outcome.result, RunResult::Interrupted);
+    EXPECT_EQ(outcome.message, "stopped before anything was sent.");
+    EXPECT_EQ(exitStatusOf(outcome.result), 130);
+    EXPECT_EQ(link_.count("setup") + link_.count("restart"), 0);
+    EXPECT_LE(clock_.nowMs - stopRequestedAtMs_, 250);
+    EXPECT_TRUE(pendingNotes_.empty());
+}
+
+// A stop while the address is checked (the check blocks the thread the stop comes in on): the
+// flow that follows sends nothing.
+TEST_F(CameraSetupRunTest, StopDuringTheAddressCheckSendsNothing) {
+    addCamera();
+    stopWhen_ = [this] { return !network_.checks.empty(); };
+    const RunOutcome& outcome = run(job(SetupAction::Settings, newStaticAddress()));
+    EXPECT_EQ(outcome.result, RunResult::Interrupted);
+    EXPECT_EQ(outcome.message, "stopped before anything was sent.");
+    EXPECT_EQ(link_.count("setup") + link_.count("restart"), 0);
+}
+
+// A stop right after the set-up went out: the acknowledgement is still awaited and the camera
+// gets its whole restart burst before the run ends; the pending note covers that stretch only.
+TEST_F(CameraSetupRunTest, StopAfterTheSetupStillRestartsTheCamera) {
+    addCamera();
+    stopWhen_ = [this] { return link_.count("setup") == 3; };
+    const RunOutcome& outcome = run(job(SetupAction::Settings, newStaticAddress()));
+    EXPECT_EQ(outcome.result, RunResult::Interrupted) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.message,
+              "stopped: the camera restarts with the new settings, which were not verified.");
+    EXPECT_EQ(link_.count("setup"), 3);
+    EXPECT_EQ(link_.count("restart"), 3);
+    EXPECT_LT(clock_.nowMs, 20000) << "no wait for the camera's return";
+    EXPECT_EQ(pendingNotes_, (std::vector<bool>{true, false}));
+}
+
+// Without an acknowledgement the flow's own time-out ends the run: no restart, as always.
+TEST_F(CameraSetupRunTest, StopWhileNoAcknowledgementComesEndsAtTheTimeOut) {
+    addCamera().acknowledges = false;
+    stopWhen_ = [this] { return link_.count("setup") == 3; };
+    const RunOutcome& outcome = run(job(SetupAction::Settings, newStaticAddress()));
+    EXPECT_EQ(outcome.result, RunResult::NoAck);
+    EXPECT_EQ(link_.count("restart"), 0);
+    EXPECT_EQ(pendingNotes_, (std::vector<bool>{true, false}));
+}
+
+TEST_F(CameraSetupRunTest, StopWhileWaitingForTheCameraEndsAtOnce) {
+    addCamera();
+    stopWhen_ = [this] { return clock_.nowMs >= 15000; };
+    const RunOutcome& outcome = run(job(SetupAction::Settings, newStaticAddress()));
+    EXPECT_EQ(outcome.result, RunResult::Interrupted);
+    EXPECT_EQ(link_.count("restart"), 3);
+    EXPECT_LE(clock_.nowMs - stopRequestedAtMs_, 250);
 }
 
 }  // namespace

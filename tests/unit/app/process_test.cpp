@@ -4,6 +4,7 @@
 // interface, so nothing the program sends can reach a real network.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,9 @@ class ProcessTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(runtime_.isValid());
+        environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment_.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
         QFile::setPermissions(runtime_.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcess probe;
@@ -52,11 +56,7 @@ protected:
     // headless listing runs to its end.
     QProcess& start(const QStringList& arguments, bool withAddress = false) {
         auto process = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
-        process->setProcessEnvironment(environment);
+        process->setProcessEnvironment(environment_);
         QStringList command{QStringLiteral("-rn"), QStringLiteral("sh"), QStringLiteral("-c")};
         command << (withAddress ? QStringLiteral("ip link set lo up && ip addr add 10.99.0.1/24 "
                                                  "dev lo && exec \"$0\" \"$@\"")
@@ -84,9 +84,10 @@ protected:
 
     // Whether some process holds the lock, read from the kernel's lock table without touching
     // the lock (a probe that took it could make a starting instance give up).
-    bool lockHeld() const {
+    bool lockHeld() const { return lockHeld(lockPath()); }
+    static bool lockHeld(const QString& path) {
         struct stat status {};
-        if (::stat(QFile::encodeName(lockPath()).constData(), &status) != 0) {
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
             return false;
         }
         QFile locks(QStringLiteral("/proc/locks"));
@@ -118,6 +119,7 @@ protected:
     }
 
     QTemporaryDir runtime_;
+    QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
     std::vector<std::unique_ptr<QProcess>> processes_;
 };
 
@@ -199,6 +201,76 @@ TEST_F(ProcessTest, JsonListingOfAnEmptySegmentHasNoCameraAndNoneDropped) {
     EXPECT_TRUE(listing.err.isEmpty()) << listing.err.toStdString();
 }
 
+// What another local user leaves in the shared temporary directory where this user's lock would
+// go without a runtime directory (sudo, cron, a service): the shell command that "nobody" runs
+// there (as $1), and the file it then holds locked, if any.
+struct PlantCase {
+    const char* name;
+    const char* command;
+    const char* heldFile;
+    friend void PrintTo(const PlantCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AnotherUserTest : public ProcessTest, public testing::WithParamInterface<PlantCase> {};
+
+// Nothing another user plants makes the listing claim another instance or fail: it takes its
+// lock in a folder of its own.
+TEST_P(AnotherUserTest, NeitherBlocksNorFailsTheListing) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as a second user";
+    QTemporaryDir shared;
+    QTemporaryDir home;
+    ASSERT_TRUE(shared.isValid() && home.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+    auto other = std::make_unique<QProcess>();
+    other->start(QStringLiteral("setpriv"),
+                 {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                  QStringLiteral("--clear-groups"), QStringLiteral("sh"), QStringLiteral("-c"),
+                  QString::fromLatin1(GetParam().command), QStringLiteral("sh"), shared.path()});
+    ASSERT_TRUE(other->waitForStarted(kStartDeadlineMs));
+    if (GetParam().heldFile != nullptr) {
+        const QString planted = shared.filePath(QString::fromLatin1(GetParam().heldFile));
+        bool held = false;
+        for (int waited = 0; !held && waited < kStartDeadlineMs; waited += kPollStepMs) {
+            held = lockHeld(planted);
+            if (!held)
+                QThread::msleep(kPollStepMs);
+        }
+        ASSERT_TRUE(held) << other->readAllStandardError().toStdString();
+    } else {
+        ASSERT_TRUE(other->waitForFinished(kStartDeadlineMs));
+        ASSERT_EQ(other->exitCode(), 0) << other->readAllStandardError().toStdString();
+    }
+    processes_.push_back(std::move(other));
+
+    environment_.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment_.insert(QStringLiteral("TMPDIR"), shared.path());
+    environment_.insert(QStringLiteral("HOME"), home.path());
+    environment_.remove(QStringLiteral("XDG_CACHE_HOME"));
+    const Outcome listing =
+        run({QStringLiteral("--list"), QStringLiteral("--seconds"), QStringLiteral("1")}, true);
+    EXPECT_EQ(listing.exitCode, 0) << listing.err.toStdString();
+    EXPECT_TRUE(listing.err.isEmpty()) << listing.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plantings, AnotherUserTest,
+    testing::Values(
+        // Where the lock of a user without a runtime directory used to be.
+        PlantCase{"HeldLockAtTheSharedName",
+                  "exec 9>\"$1/TKW_Ostrel-0.lock\" && flock 9 && exec sleep 60",
+                  "TKW_Ostrel-0.lock"},
+        PlantCase{"LinkAtTheSharedName", "ln -s \"$1/elsewhere\" \"$1/TKW_Ostrel-0.lock\"",
+                  nullptr},
+        PlantCase{"HeldLockInAFolderOfTheirs",
+                  "mkdir -m 777 \"$1/tolvane-0\" && exec 9>\"$1/tolvane-0/TKW_Ostrel.lock\" && "
+                  "flock 9 && exec sleep 60",
+                  "tolvane-0/TKW_Ostrel.lock"},
+        PlantCase{"LinkToAFolderOfTheirs",
+                  "mkdir -m 777 \"$1/theirs\" && ln -s \"$1/theirs\" \"$1/tolvane-0\"", nullptr},
+        PlantCase{"FileOfTheirs", "touch \"$1/tolvane-0\" && chmod 666 \"$1/tolvane-0\"", nullptr}),
+    [](const testing::TestParamInfo<PlantCase>& info) { return std::string(info.param.name); });
+
 struct UsageCase {
     QStringList arguments;
     int exitCode;
@@ -222,34 +294,42 @@ TEST_P(UsageTest, ExitStatusAndStreams) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UsageTest,
-    testing::Values(UsageCase{{QStringLiteral("--help")}, 0, "Usage: tolvane [options]\n", ""},
-                    UsageCase{{QStringLiteral("--version")}, 0, "Tolvane 1.23R03\n", ""},
-                    UsageCase{{QStringLiteral("--frobnicate")}, 2, "", "tolvane: Unknown option"},
-                    UsageCase{{QStringLiteral("--lang"), QStringLiteral("xx")},
-                              2,
-                              "",
-                              "tolvane: Unknown language 'xx'"},
-                    UsageCase{{QStringLiteral("--list"), QStringLiteral("--seconds"),
-                               QStringLiteral("0")},
-                              2,
-                              "",
-                              "tolvane: --seconds takes a whole number"},
-                    UsageCase{{QStringLiteral("--setup"), QStringLiteral("02:00:5E")},
-                              2,
-                              "",
-                              "tolvane: --setup: '02:00:5E' is not a MAC address"},
-                    UsageCase{{QStringLiteral("--port"), QStringLiteral("80")},
-                              2,
-                              "",
-                              "tolvane: --port: --port needs --setup"},
-                    UsageCase{{QStringLiteral("--apply"), QStringLiteral("/nonexistent/site.csv")},
-                              2,
-                              "",
-                              "tolvane: --apply: cannot read the file /nonexistent/site.csv"},
-                    UsageCase{{QStringLiteral("--interface"), QStringLiteral("nosuch0")},
-                              2,
-                              "",
-                              "tolvane: there is no network interface named 'nosuch0'"}));
+    testing::Values(
+        UsageCase{{QStringLiteral("--help")}, 0, "Usage: tolvane [options]\n", ""},
+        UsageCase{{QStringLiteral("--version")}, 0, "Tolvane 1.23R03\n", ""},
+        UsageCase{{QStringLiteral("--frobnicate")}, 2, "", "tolvane: Unknown option"},
+        UsageCase{{QStringLiteral("--lang"), QStringLiteral("xx")},
+                  2,
+                  "",
+                  "tolvane: Unknown language 'xx'"},
+        UsageCase{{QStringLiteral("--list"), QStringLiteral("--seconds"), QStringLiteral("0")},
+                  2,
+                  "",
+                  "tolvane: --seconds takes a whole number"},
+        UsageCase{{QStringLiteral("--setup"), QStringLiteral("02:00:5E")},
+                  2,
+                  "",
+                  "tolvane: --setup: '02:00:5E' is not a MAC address"},
+        UsageCase{{QStringLiteral("--port"), QStringLiteral("80")},
+                  2,
+                  "",
+                  "tolvane: --port: --port needs --setup"},
+        UsageCase{{QStringLiteral("--list"), QStringLiteral("--seconds"), QStringLiteral("5\n")},
+                  2,
+                  "",
+                  "tolvane: --seconds takes a whole number"},
+        UsageCase{{QStringLiteral("--apply"), QStringLiteral("/dev/zero")},
+                  2,
+                  "",
+                  "tolvane: --apply: the file /dev/zero is larger than 1 MiB"},
+        UsageCase{{QStringLiteral("--apply"), QStringLiteral("/nonexistent/site.csv")},
+                  2,
+                  "",
+                  "tolvane: --apply: cannot read the file /nonexistent/site.csv"},
+        UsageCase{{QStringLiteral("--interface"), QStringLiteral("nosuch0")},
+                  2,
+                  "",
+                  "tolvane: there is no network interface named 'nosuch0'"}));
 
 // A command-line message path, run once in English and once in each translated language.
 struct MessagePath {

@@ -163,6 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--setup", "02005E100001", "--port", "0"}, "--port", "'0'"},
         BadCase{{"--setup", "02005E100001", "--port", "65536"}, "--port", "65536"},
         BadCase{{"--setup", "02005E100001", "--port", "+80"}, "--port", "+80"},
+        // Values are matched whole: a line feed after them is not taken off.
+        BadCase{{"--setup", "02005E100001", "--port", "8080\n"}, "--port", "8080"},
+        BadCase{{"--setup", "02005E100001\n"}, "--setup", "02005E100001"},
+        BadCase{{"--setup", "02:00:5E:10:00:01\n"}, "--setup", "02:00:5E:10:00:01"},
+        BadCase{{"--setup", "02005E100001", "--static", "10.77.0.150/24\n"}, "--static", "/24"},
+        BadCase{{"--setup", "02005E100001", "--gateway", "10.77.0.1\n"}, "--gateway", "10.77.0.1"},
         BadCase{{"--setup", "02005E100001", "--bandwidth", "2"}, "--bandwidth", "unlimited"},
         BadCase{
             {"--setup", "02005E100001", "--dhcp", "--static", "1.2.3.4/8"}, "--dhcp", "--static"},

@@ -94,17 +94,22 @@ TEST(SiteFileTest, TheListingsOwnCsvReadsBackUnchanged) {
     fixed.gateway = 0x0A4D0001u;
     fixed.webPort = 8080;
     std::memcpy(fixed.cameraName.data(), "a,b", 3);
+    // A camera's host name may hold a line break: quoted, it stays inside its cell.
+    std::memcpy(fixed.hostName.data(), "cam\nlobby", 9);
     CameraRecord& dhcp = cameras.cameraTable[1];
     dhcp.mac = {0x02, 0x00, 0x5E, 0x10, 0x00, 0x02};
     dhcp.networkMode = 0x01;
     dhcp.ipAddress = 0x0A4D0066u;
     dhcp.gateway = 0x0A4D0001u;
+    std::memcpy(dhcp.cameraName.data(), "=1+2", 4);
 
     DiscoverySession offline(cameras, nullptr);
     const QString csv = CameraListing(cameras, offline, 1).csvOutput();
     EXPECT_TRUE(csv.startsWith(QLatin1String(kHeader).chopped(1) +
                                QLatin1String(",number,status,interface,")))
         << csv.toStdString();
+    EXPECT_TRUE(csv.contains(QLatin1String(",'=1+2,"))) << "a spreadsheet shows it as text";
+    EXPECT_TRUE(csv.contains(QLatin1String("\"cam\nlobby\""))) << csv.toStdString();
     const SiteFile file = parsed(csv.toStdString());
     ASSERT_EQ(file.lines.size(), 2u);
     const CameraJob& first = jobOf(file.lines[0]);
@@ -120,6 +125,35 @@ TEST(SiteFileTest, TheListingsOwnCsvReadsBackUnchanged) {
     EXPECT_EQ(second.changes.addressing, Addressing::Dhcp);
     EXPECT_FALSE(second.changes.address);
     EXPECT_FALSE(second.changes.gateway);
+    EXPECT_EQ(second.changes.name, QStringLiteral("=1+2"));
+}
+// RFC 4180: a quoted cell may hold line breaks; the record is numbered by its first line, and
+// the lines after it count on from its last.
+TEST(SiteFileTest, QuotedLineBreaksStayInTheirCell) {
+    const SiteFile file = parsed(
+        "mac,name\r\n02005E100001,\"lob\r\nby\"\r\n02005E100002,gate\r\n02005E1000,yard\r\n");
+    ASSERT_EQ(file.lines.size(), 3u);
+    EXPECT_EQ(file.lines[0].line, 2);
+    EXPECT_EQ(jobOf(file.lines[0]).changes.name, QStringLiteral("lob\r\nby"));
+    EXPECT_EQ(file.lines[1].line, 4);
+    EXPECT_EQ(jobOf(file.lines[1]).changes.name, QStringLiteral("gate"));
+    const InputError* error = std::get_if<InputError>(&file.lines[2].job);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->where, "line 5, column 1 (mac)");
+}
+
+// The apostrophe that --list --csv puts before a cell a spreadsheet would evaluate comes off;
+// any other apostrophe stays.
+TEST(SiteFileTest, ProtectingApostropheComesOff) {
+    const SiteFile file = parsed(
+        "mac,name\n'02005E100001,'-lobby\n02005E100002,'gate\n02005E100003,\"'@yard\"\n"
+        "02005E100004,'''x\n");
+    ASSERT_EQ(file.lines.size(), 4u);
+    EXPECT_FALSE(std::holds_alternative<CameraJob>(file.lines[0].job))
+        << "a MAC never needs the apostrophe, so it is not taken off";
+    EXPECT_EQ(jobOf(file.lines[1]).changes.name, QStringLiteral("'gate"));
+    EXPECT_EQ(jobOf(file.lines[2]).changes.name, QStringLiteral("@yard"));
+    EXPECT_EQ(jobOf(file.lines[3]).changes.name, QStringLiteral("''x"));
 }
 
 struct BadLine {

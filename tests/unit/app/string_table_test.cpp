@@ -44,12 +44,14 @@ TEST(StringTableTest, EnglishTextsWithoutAnyTranslator) {
 
 TEST(StringTableTest, EveryIdHasTextAndOnlyThose) {
     const std::vector<StringId> ids = allStringIds();
-    // 101 to 195, then the command-line set-up's texts from 301 on, the address conflicts' from
-    // 430 on, the command line's own from 520 on, the licence notice at 710.
+    // 101 to 195, then the command-line set-up's texts from 301 on, the package's from 400 on,
+    // the address conflicts' from 430 on, the command line's own from 520 on, the licence notice
+    // at 710.
     const auto exists = [](int number) {
         return (number >= 101 && number <= 195 && number != 102) ||
-               (number >= 301 && number <= 356) || (number >= 430 && number <= 436) ||
-               (number >= 520 && number <= 562) || number == 710;
+               (number >= 301 && number <= 356) || (number >= 400 && number <= 408) ||
+               (number >= 430 && number <= 436) || (number >= 520 && number <= 562) ||
+               number == 710;
     };
     for (int number = 100; number <= 900; ++number) {
         const auto id = static_cast<StringId>(number);
@@ -57,9 +59,9 @@ TEST(StringTableTest, EveryIdHasTextAndOnlyThose) {
         EXPECT_EQ(listed, exists(number)) << number;
         EXPECT_EQ(uiText(id).isEmpty(), !exists(number)) << number;
     }
-    EXPECT_EQ(ids.size(), 94u + 56u + 7u + 43u + 1u);
+    EXPECT_EQ(ids.size(), 94u + 56u + 9u + 7u + 43u + 1u);
     EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
-    for (int number : {100, 196, 300, 357, 429, 437, 519, 563, 709, 711, -1})
+    for (int number : {100, 196, 300, 357, 409, 429, 437, 519, 563, 709, 711, -1})
         EXPECT_TRUE(uiText(static_cast<StringId>(number)).isEmpty()) << number;
 }
 

@@ -53,19 +53,45 @@ TEST_F(NoReplyFactFilesTest, NothingInstalledShowsNoFirewall) {
     EXPECT_FALSE(facts.ufwProfileInstalled);
 }
 
+// The status lines of a process running as `uid` (real, effective, saved, file system).
+std::string StatusOf(const char* name, const char* uid) {
+    return std::string("Name:\t") + name + "\nUmask:\t0022\nState:\tS (sleeping)\nUid:\t" + uid +
+           "\n";
+}
+
 TEST_F(NoReplyFactFilesTest, FirewalldStartedBySystemdIsSeenByItsProcessName) {
-    QDir(dir_.path()).mkpath("proc/812");
     Write("proc/812/comm", "firewalld\n");
+    Write("proc/812/status", StatusOf("firewalld", "0\t0\t0\t0"));
     Write("lib-services/tolvane.xml", "<service/>");
     const FirewallFacts facts = Gather();
     EXPECT_TRUE(facts.firewalldRunning);
     EXPECT_TRUE(facts.firewalldServiceInstalled);
 }
 
-TEST_F(NoReplyFactFilesTest, FirewalldPidFileCountsOnlyWhenItsProcessIsFirewalld) {
-    QDir(dir_.path()).mkpath("proc/900");
+// Any user may name a process "firewalld"; only root's counts.
+TEST_F(NoReplyFactFilesTest, FirewalldCountsOnlyWhenItRunsAsRoot) {
+    Write("proc/812/comm", "firewalld\n");
+    Write("proc/812/status", StatusOf("firewalld", "1000\t1000\t1000\t1000"));
+    EXPECT_FALSE(Gather().firewalldRunning);
+    Write("proc/812/status", StatusOf("firewalld", "1000\t0\t0\t0"));
+    EXPECT_FALSE(Gather().firewalldRunning) << "a real user id of its own";
+    Write("proc/812/status", "Name:\tfirewalld\n");
+    EXPECT_FALSE(Gather().firewalldRunning) << "no user id line";
+    Write("proc/812/status", StatusOf("firewalld", "0\t0\t0\t0"));
+    EXPECT_TRUE(Gather().firewalldRunning);
+
+    Write("proc/812/comm", "sleep\n");
     Write("proc/900/comm", "python3\n");
     Write("proc/900/cmdline", std::string("/usr/bin/python3\0/usr/sbin/firewalld\0", 38));
+    Write("proc/900/status", StatusOf("python3", "1000\t1000\t1000\t1000"));
+    Write("firewalld.pid", "900\n");
+    EXPECT_FALSE(Gather().firewalldRunning) << "a pid file naming another user's process";
+}
+
+TEST_F(NoReplyFactFilesTest, FirewalldPidFileCountsOnlyWhenItsProcessIsFirewalld) {
+    Write("proc/900/comm", "python3\n");
+    Write("proc/900/cmdline", std::string("/usr/bin/python3\0/usr/sbin/firewalld\0", 38));
+    Write("proc/900/status", StatusOf("python3", "0\t0\t0\t0"));
     Write("firewalld.pid", "900\n");
     EXPECT_TRUE(Gather().firewalldRunning);
 
