@@ -4,11 +4,15 @@
 
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -257,6 +261,68 @@ TEST_F(HostnetBedTest, ArpProbeFindsTheHolderOfAnAddress) {
     if (CanBecomeNobody()) {
         EXPECT_EQ(verdict("TESTBED_OTHER_IP", User::Nobody), "no-permission");
     }
+}
+
+// The helper opens its packet socket and then holds no capability for the rest of its run: read
+// from its /proc status while it still listens.
+TEST_F(HostnetBedTest, ArpProbeGivesUpItsCapabilitiesOnceItsSocketIsOpen) {
+    const std::unique_ptr<QProcess> probe =
+        bed_.start(QStringLiteral("pc"), {arpProbePath(), BedText("TESTBED_IF"),
+                                          BedText("TESTBED_FREE_IP"), QStringLiteral("4000")});
+    ASSERT_TRUE(probe->waitForStarted(10000));
+    const QString status =
+        QStringLiteral("/proc/%1/status").arg(static_cast<qint64>(probe->processId()));
+    const auto capabilities = [&status] {
+        QFile file(status);
+        QByteArray held;
+        if (!file.open(QIODevice::ReadOnly))
+            return held;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.startsWith("CapEff:") || line.startsWith("CapPrm:"))
+                held += line.mid(7).trimmed() + ' ';
+        }
+        return held;
+    };
+    const QByteArray none = "0000000000000000 0000000000000000 ";
+    QByteArray held = capabilities();
+    QDeadlineTimer deadline(3000);
+    while (held != none && !deadline.hasExpired() && probe->state() == QProcess::Running) {
+        probe->waitForFinished(20);
+        held = capabilities();
+    }
+    const bool stillListening = probe->state() == QProcess::Running;
+
+    EXPECT_EQ(held.toStdString(), none.toStdString()) << "CapEff and CapPrm while listening";
+    EXPECT_TRUE(stillListening);
+    ASSERT_TRUE(probe->waitForFinished(10000));
+    EXPECT_EQ(probe->readAllStandardOutput().trimmed().toStdString(), "free");
+}
+
+// As root, so that the packet socket could be opened, the helper still refuses what no single
+// host on the link may hold, and a window that is not plain digits.
+TEST_F(HostnetBedTest, ArpProbeRefusesWhatNoSingleHostHolds) {
+    ASSERT_EQ(BedText("TESTBED_PREFIX"), QStringLiteral("24"));
+    const QString link = BedText("TESTBED_IF");
+    const QString subnetBroadcast =
+        BedText("TESTBED_PC_IP").section(QLatin1Char('.'), 0, 2) + QStringLiteral(".255");
+    const QString holder = BedText("TESTBED_OTHER_IP");
+    const std::vector<QStringList> refused{
+        {QStringLiteral("lo"), QStringLiteral("127.0.0.1"), QStringLiteral("1000")},
+        {link, QStringLiteral("0.0.0.0"), QStringLiteral("1000")},
+        {link, QStringLiteral("255.255.255.255"), QStringLiteral("1000")},
+        {link, subnetBroadcast, QStringLiteral("1000")},
+        {link, QStringLiteral("224.0.0.1"), QStringLiteral("1000")},
+        {link, holder, QStringLiteral("+50")},
+    };
+    for (const QStringList& arguments : refused) {
+        const ProcessResult result =
+            bed_.run(QStringLiteral("pc"), QStringList{arpProbePath()} + arguments, 10000);
+        EXPECT_EQ(result.exitCode, 0) << arguments.join(' ').toStdString();
+        EXPECT_EQ(result.out.toStdString(), "failed\n") << arguments.join(' ').toStdString();
+    }
+    const ProcessResult accepted = bed_.run(
+        QStringLiteral("pc"), {arpProbePath(), link, holder, QStringLiteral("1000")}, 10000);
+    EXPECT_EQ(accepted.out.toStdString(), "in-use\n");
 }
 
 // As root the ARP probe decides; as nobody, without the probe's privilege, the neighbour table
