@@ -20,6 +20,8 @@ bool inSubnet(std::uint32_t address, const PlanNetwork& network) {
 }
 
 PlanReason reasonOf(const PlanCamera& camera, const PlanNetwork& network, bool everyCamera) {
+    if (camera.leftOut)
+        return PlanReason::Keep;
     if (camera.factoryNew)
         return PlanReason::FactoryNew;
     if (camera.address == 0)

@@ -44,11 +44,13 @@ struct PlanCamera {
     bool factoryNew = false;
     // Its address is claimed by another camera too, or is this computer's.
     bool inConflict = false;
+    // Listed but not to be planned, whatever it needs: its address is only kept from the others.
+    bool leftOut = false;
 };
 
 // Why a camera gets an address, in the order the plan looks: the first that holds.
 enum class PlanReason {
-    Keep,           // needs none: its line keeps everything
+    Keep,           // needs none (or is left out): its line keeps everything
     FactoryNew,     // in its factory state
     NoAddress,      // reports 0.0.0.0
     LinkLocal,      // reports 169.254.x.x
@@ -74,11 +76,11 @@ struct AddressPlan {
     int unplanned = 0;
 };
 
-// The plan: each camera that needs an address (or each camera, with `everyCamera`), in MAC
-// order, gets the lowest address of `range` that no other listed camera reports, that no camera
-// before it got, that is not found in use (`inUse`, the addresses that failed the address
-// check) and that is not this computer's, the gateway's, a DNS server's, or the subnet's network
-// or broadcast address. A camera may get the address it reports itself.
+// The plan: each camera that needs an address (or each camera not left out, with
+// `everyCamera`), in MAC order, gets the lowest address of `range` that no other listed camera
+// reports, that no camera before it got, that is not found in use (`inUse`, the addresses that
+// failed the address check) and that is not this computer's, the gateway's, a DNS server's, or the
+// subnet's network or broadcast address. A camera may get the address it reports itself.
 AddressPlan planAddresses(std::vector<PlanCamera> cameras, const PlanNetwork& network,
                           const AddressRange& range, bool everyCamera,
                           const std::set<std::uint32_t>& inUse);

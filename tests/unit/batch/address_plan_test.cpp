@@ -36,6 +36,11 @@ PlanCamera factory(std::uint8_t last) {
     return {mac(last), 0, true, false};
 }
 
+PlanCamera leftOut(PlanCamera camera) {
+    camera.leftOut = true;
+    return camera;
+}
+
 // "01:10.77.0.100" per camera that gets an address, "03:keep" for one that keeps its own,
 // "04:none" for one the range had no address left for; in MAC order.
 std::vector<std::string> summary(const AddressPlan& plan) {
@@ -141,6 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
                                true,
                                {},
                                {"01:10.77.0.100", "02:10.77.0.102", "03:10.77.0.101"},
+                               0},
+                      PlanCase{"every camera but those left out, whose addresses are kept",
+                               {leftOut(factory(1)), at(2, "10.77.0.160"),
+                                leftOut(at(3, "10.77.0.100")), leftOut(at(4, "1.2.3.4"))},
+                               "10.77.0.100-10.77.0.199",
+                               true,
+                               {},
+                               {"01:keep", "02:10.77.0.101", "03:keep", "04:keep"},
                                0},
                       PlanCase{"every camera, planned again, gets the same addresses",
                                {at(1, "10.77.0.100"), at(2, "10.77.0.101"), at(3, "10.77.0.102")},
